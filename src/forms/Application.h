@@ -1,0 +1,71 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Component.h"
+
+class TForm;
+class InputGate;
+
+// How the focus left a control when its handler raised: a mouse press
+// that is still on its way to the control it focused has to be abandoned.
+enum class Trigger { Other, MousePress };
+
+// The application object: owns the forms, runs the message loop and
+// reports every exception that escapes an event handler.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    // Brings up the window system; a program that cannot open a display
+    // says so in one line and exits with a non-zero code.
+    void Initialize();
+
+    template <class F>
+    void CreateForm(F*& Reference)
+    {
+        auto Form = std::make_unique<F>();
+        Reference = Form.get();
+        Adopt(std::move(Form), [&Reference] { Reference = nullptr; });
+    }
+
+    // Shows the main form and dispatches messages until termination is
+    // requested; the forms are freed when it returns.
+    void Run();
+
+    // The part of Run before the message loop, for those that drive the loop themselves.
+    void ShowMainForm();
+    void FreeForms();
+
+    TForm* MainForm() const;
+    std::string Title() const;
+
+    // Calls an event handler inside the guard of the central error reporting.
+    void Dispatch(const TNotifyEvent& Handler, TObject* Sender, Trigger Cause = Trigger::Other);
+    void HandleException(const std::exception& E, Trigger Cause = Trigger::Other);
+
+    void FormClosed(const TForm* Form);
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+private:
+    void Adopt(std::unique_ptr<TForm> Form, std::function<void()> ClearReference);
+    void CancelMode();
+    void ShowException(const std::exception& E);
+
+    struct OwnedForm {
+        std::unique_ptr<TForm> Form;
+        std::function<void()> ClearReference;
+    };
+    std::vector<OwnedForm> forms_;
+    std::unique_ptr<InputGate> gate_;
+    bool ownsToolkit_ = false;
+    bool running_ = false;
+    bool terminated_ = false;
+};
+
+extern TApplication Application;

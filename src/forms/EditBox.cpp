@@ -1,0 +1,29 @@
+#include "EditBox.h"
+
+#include "Application.h"
+#include "Controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+#include <limits>
+
+EditBox::EditBox(TEdit& Owner, QWidget* Parent) : QLineEdit(Parent), owner_(Owner)
+{
+    setMaxLength(std::numeric_limits<int>::max()); // no length limit
+}
+
+void EditBox::focusOutEvent(QFocusEvent* Event)
+{
+    QLineEdit::focusOutEvent(Event);
+    // Qt has already moved the focus: it names the control the user went to.
+    // A window that loses the focus as a whole, or a popup, is no exit.
+    const auto Reason = Event->reason();
+    if (Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason)
+        return;
+    const QWidget* Next = QApplication::focusWidget();
+    if (!Next || Next == this || Next->window() != window())
+        return;
+    Application.Dispatch(owner_.OnExit, &owner_,
+                         Reason == Qt::MouseFocusReason ? Trigger::MousePress : Trigger::Other);
+}

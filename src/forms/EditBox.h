@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLineEdit>
+
+class TEdit;
+
+// A single-line edit box that reports when the focus moves on to another
+// control of its window.
+class EditBox : public QLineEdit {
+public:
+    EditBox(TEdit& Owner, QWidget* Parent);
+
+protected:
+    void focusOutEvent(QFocusEvent* Event) override;
+
+private:
+    TEdit& owner_;
+};

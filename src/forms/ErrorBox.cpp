@@ -1,0 +1,72 @@
+#include "ErrorBox.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+// The box's text is shortened long before a line could leave the screen.
+constexpr int MaxTextWidth = 640;
+// Beyond this many characters the middle cannot show anyway; cutting it
+// first keeps the measuring cheap for a pasted novel.
+constexpr qsizetype MaxMeasuredLength = 4000;
+
+QChar VisibleControl(QChar C)
+{
+    const char16_t U = C.unicode();
+    if (U < 0x20)
+        return QChar(char16_t(0x2400 + U)); // the Control Pictures block
+    if (U == 0x7F)
+        return QChar(char16_t(0x2421));
+    if (U == 0x85 || U == 0x2028 || U == 0x2029)
+        return QChar(char16_t(0x2424));
+    return C;
+}
+
+qsizetype AvoidSplittingPair(const QString& Text, qsizetype Index)
+{
+    if (Index > 0 && Index < Text.size() && Text.at(Index).isLowSurrogate())
+        return Index - 1;
+    return Index;
+}
+
+} // namespace
+
+QString DisplayedMessage(const QString& Message, const QFontMetrics& Metrics, int MaxWidth)
+{
+    QString Shown = Message;
+    if (Shown.size() > MaxMeasuredLength) {
+        const qsizetype Half = MaxMeasuredLength / 2;
+        const qsizetype HeadEnd = AvoidSplittingPair(Shown, Half);
+        const qsizetype TailStart = AvoidSplittingPair(Shown, Shown.size() - Half);
+        Shown = Shown.left(HeadEnd) + QChar(u'\u2026') + Shown.mid(TailStart);
+    }
+    for (QChar& C : Shown)
+        C = VisibleControl(C);
+    return Metrics.elidedText(Shown, Qt::ElideMiddle, MaxWidth);
+}
+
+void ShowErrorBox(const QString& Caption, const QString& Message)
+{
+    QPointer<QWidget> PreviousWindow = QApplication::activeWindow();
+    QPointer<QWidget> PreviousFocus = QApplication::focusWidget();
+
+    QMessageBox Box(QMessageBox::Critical, Caption, QString(), QMessageBox::Ok, PreviousWindow);
+    Box.setTextFormat(Qt::PlainText); // the message may quote anything the user typed
+    int MaxWidth = MaxTextWidth;
+    if (const QScreen* Screen = PreviousWindow ? PreviousWindow->screen() : QApplication::primaryScreen())
+        MaxWidth = qMin(MaxWidth, Screen->availableGeometry().width() / 2);
+    Box.setText(DisplayedMessage(Message, QFontMetrics(Box.font()), MaxWidth));
+    Box.setDefaultButton(QMessageBox::Ok);
+    Box.exec();
+
+    // Without a window manager nobody gives the activation back.
+    if (PreviousWindow) {
+        PreviousWindow->activateWindow();
+        if (PreviousFocus && PreviousFocus->window() == PreviousWindow)
+            PreviousFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A form as data: what is created when the form is loaded.
+
+enum class FontCharset { Default, Ansi };
+
+struct FontDescription {
+    std::string Name;
+    int Height = 0; // negative: character height in pixels
+    bool Bold = false;
+    FontCharset Charset = FontCharset::Default;
+};
+
+enum class ControlKind { Label, Edit, Button, Panel };
+
+struct ControlDescription {
+    std::string Name;
+    ControlKind Kind = ControlKind::Label;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::string Caption; // the Text of an edit box
+    std::optional<FontDescription> Font; // none: the form's font
+    int TabOrder = -1;
+    bool TabStop = false;
+    std::string OnExit; // names of published methods
+    std::string OnClick;
+    std::string AccessibleName; // what a screen reader calls the control
+};
+
+enum class SystemColour { ButtonFace };
+
+struct FormDescription {
+    std::string Name;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0; // outer size, frame included
+    int Height = 0;
+    std::string Caption;
+    SystemColour Colour = SystemColour::ButtonFace;
+    FontDescription Font;
+    int PixelsPerInch = 96;
+    int TextHeight = 13;
+    std::string OnActivate;
+    std::vector<ControlDescription> Controls; // in creation order
+};
