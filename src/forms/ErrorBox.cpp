@@ -13,6 +13,7 @@ constexpr int MaxTextWidth = 640;
 // Beyond this many characters the middle cannot show anyway; cutting it
 // first keeps the measuring cheap for a pasted novel.
 constexpr qsizetype MaxMeasuredLength = 4000;
+constexpr qsizetype KeptTailLength = 40;
 
 QChar VisibleControl(QChar C)
 {
@@ -46,7 +47,15 @@ QString DisplayedMessage(const QString& Message, const QFontMetrics& Metrics, in
     }
     for (QChar& C : Shown)
         C = VisibleControl(C);
-    return Metrics.elidedText(Shown, Qt::ElideMiddle, MaxWidth);
+    if (Metrics.horizontalAdvance(Shown) <= MaxWidth)
+        return Shown;
+    // The end of a message says what went wrong: keep it whole, cut before it.
+    const qsizetype TailStart = AvoidSplittingPair(Shown, qMax<qsizetype>(Shown.size() - KeptTailLength, 0));
+    const QString Tail = Shown.mid(TailStart);
+    const int TailWidth = Metrics.horizontalAdvance(Tail) + Metrics.averageCharWidth();
+    if (TailWidth > MaxWidth * 3 / 4)
+        return Metrics.elidedText(Shown, Qt::ElideMiddle, MaxWidth);
+    return Metrics.elidedText(Shown.left(TailStart), Qt::ElideRight, MaxWidth - TailWidth) + Tail;
 }
 
 void ShowErrorBox(const QString& Caption, const QString& Message)
@@ -58,7 +67,7 @@ void ShowErrorBox(const QString& Caption, const QString& Message)
     Box.setTextFormat(Qt::PlainText); // the message may quote anything the user typed
     int MaxWidth = MaxTextWidth;
     if (const QScreen* Screen = PreviousWindow ? PreviousWindow->screen() : QApplication::primaryScreen())
-        MaxWidth = qMin(MaxWidth, Screen->availableGeometry().width() / 2);
+        MaxWidth = qMin(MaxWidth, Screen->availableGeometry().width() * 3 / 4);
     Box.setText(DisplayedMessage(Message, QFontMetrics(Box.font()), MaxWidth));
     Box.setDefaultButton(QMessageBox::Ok);
     Box.exec();

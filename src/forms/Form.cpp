@@ -41,7 +41,6 @@ QWidget* TForm::Widget() const
 void TForm::Show()
 {
     window_->show();
-    window_->raise();
     // Neither offscreen nor a bare X server activates a new window by itself.
     window_->activateWindow();
 }

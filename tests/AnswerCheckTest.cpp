@@ -1,0 +1,250 @@
+#include "DrillWindow.h"
+#include "RecordingSleep.h"
+#include "forms/Application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QString Wrong(int Product) { return QStringLiteral(" Falsch ! Richtiges Ergebnis: ") + QString::number(Product); }
+
+QString Task(const DrillWindow& W) { return W.Zahl1()->text() + "*" + W.Zahl2()->text(); }
+
+// Leaves the answer box the way a user can.
+enum class Leave { Tab, Backtab, ClickZahl1, ClickZahl2, ClickBeenden };
+
+void LeaveAnswer(DrillWindow& W, Leave How)
+{
+    switch (How) {
+    case Leave::Tab: W.PressKey(Qt::Key_Tab); break;
+    case Leave::Backtab: W.PressKey(Qt::Key_Tab, Qt::ShiftModifier); break;
+    case Leave::ClickZahl1: W.Click(W.Zahl1()); break;
+    case Leave::ClickZahl2: W.Click(W.Zahl2()); break;
+    case Leave::ClickBeenden: W.Click(W.Beenden()); break;
+    }
+}
+
+// Ends the drill through the button and returns its summary.
+QString Summary(DrillWindow& W)
+{
+    W.Beenden()->setFocus(Qt::OtherFocusReason);
+    W.PressKey(Qt::Key_Space);
+    return W.PanelText();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+
+class AnswerCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RecordingSleep::Reset(); }
+
+    void EachWayOfLeavingChecks_data();
+    void EachWayOfLeavingChecks();
+    void ReadsEveryNumberForm_data();
+    void ReadsEveryNumberForm();
+    void LaterTasksRange();
+    void EnterDoesNotSubmit();
+    void DeactivationDoesNotCheck();
+    void SecondExitRechecksOldText();
+    void BadAnswerChangesNothing_data();
+    void BadAnswerChangesNothing();
+    void PastedTextEndsInACleanBox_data();
+    void PastedTextEndsInACleanBox();
+};
+
+void AnswerCheckTest::EachWayOfLeavingChecks_data()
+{
+    QTest::addColumn<Leave>("how");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QWidget*>("dummy");
+    for (bool Right : {true, false}) {
+        const char* Verdict = Right ? "right" : "wrong";
+        QTest::addRow("Tab %s", Verdict) << Leave::Tab << Right << (QWidget*)nullptr;
+        QTest::addRow("Shift+Tab %s", Verdict) << Leave::Backtab << Right << (QWidget*)nullptr;
+        QTest::addRow("click Zahl1 %s", Verdict) << Leave::ClickZahl1 << Right << (QWidget*)nullptr;
+        QTest::addRow("click Zahl2 %s", Verdict) << Leave::ClickZahl2 << Right << (QWidget*)nullptr;
+    }
+}
+
+void AnswerCheckTest::EachWayOfLeavingChecks()
+{
+    QFETCH(Leave, how);
+    QFETCH(bool, right);
+    DrillWindow W;
+    const int Product = W.Product();
+    W.TypeAnswer(QString::number(right ? Product : Product + 1));
+    LeaveAnswer(W, how);
+    QCOMPARE(W.PanelText(), right ? QStringLiteral("Richtig !!!") : Wrong(Product));
+    QCOMPARE(W.Answer()->text(), QString::number(right ? Product : Product + 1)); // not cleared
+    QCOMPARE(Summary(W), QStringLiteral("%1 Aufgaben von 1 richtig gelöst").arg(right ? 1 : 0));
+}
+
+void AnswerCheckTest::ReadsEveryNumberForm_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("leading blanks") << "  {d}" << true;
+    QTest::newRow("plus") << "+{d}" << true;
+    QTest::newRow("leading zero") << "0{d}" << true;
+    QTest::newRow("negative") << "-{d}" << false;
+    QTest::newRow("dollar hex") << "${x}" << true;
+    QTest::newRow("0x hex") << "0x{x}" << true;
+    QTest::newRow("min int") << "-2147483648" << false;
+}
+
+void AnswerCheckTest::ReadsEveryNumberForm()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, right);
+    DrillWindow W;
+    const int Product = W.Product();
+    W.TypeAnswer(format.replace("{d}", QString::number(Product))
+                     .replace("{x}", QString::number(Product, 16).toUpper()));
+    W.PressKey(Qt::Key_Tab);
+    QCOMPARE(W.PanelText(), right ? QStringLiteral("Richtig !!!") : Wrong(Product));
+}
+
+void AnswerCheckTest::LaterTasksRange()
+{
+    DrillWindow W;
+    QSet<int> FirstFactors;
+    for (int Answer = 0; Answer < 400; ++Answer) {
+        W.TypeAnswer(QStringLiteral("0"));
+        W.PressKey(Qt::Key_Tab);
+        const int Zahl1 = W.Zahl1()->text().toInt();
+        const int Zahl2 = W.Zahl2()->text().toInt();
+        QVERIFY(Zahl1 >= 2 && Zahl1 <= 16);
+        QVERIFY(Zahl2 >= 2 && Zahl2 <= 21);
+        FirstFactors.insert(Zahl1);
+    }
+    QCOMPARE(FirstFactors.size(), 15); // 14 to 16 are reached after the first task
+}
+
+void AnswerCheckTest::EnterDoesNotSubmit()
+{
+    DrillWindow W;
+    const QString Before = Task(W);
+    W.TypeAnswer(QString::number(W.Product()));
+    W.PressKey(Qt::Key_Return);
+    W.PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(W.PanelText().isEmpty());
+    QCOMPARE(Task(W), Before);
+    QVERIFY(W.Answer()->hasFocus());
+    QVERIFY(RecordingSleep::Calls().empty()); // nor was the button clicked
+}
+
+void AnswerCheckTest::DeactivationDoesNotCheck()
+{
+    DrillWindow W;
+    W.TypeAnswer(QStringLiteral("abc"));
+    ErrorBoxCloser Boxes;
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    QTRY_VERIFY(Other.isActiveWindow());
+    W.Window()->activateWindow();
+    QTRY_VERIFY(W.Answer()->hasFocus());
+    QTest::qWait(50);
+    QCOMPARE(Boxes.Count(), 0);
+    QVERIFY(W.PanelText().isEmpty());
+}
+
+void AnswerCheckTest::SecondExitRechecksOldText()
+{
+    DrillWindow W;
+    const int First = W.Product();
+    W.TypeAnswer(QString::number(First));
+    W.PressKey(Qt::Key_Tab);
+    const int Second = W.Product();
+    W.PressKey(Qt::Key_Tab);
+    W.PressKey(Qt::Key_Tab);
+    QCOMPARE(W.PanelText(), First == Second ? QStringLiteral("Richtig !!!") : Wrong(Second));
+    QCOMPARE(Summary(W), QStringLiteral("%1 Aufgaben von 2 richtig gelöst").arg(First == Second ? 2 : 1));
+}
+
+void AnswerCheckTest::BadAnswerChangesNothing_data()
+{
+    QTest::addColumn<Leave>("how");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focusName");
+    QTest::newRow("letters, Tab") << Leave::Tab << "abc" << "BtEnde";
+    QTest::newRow("empty, Shift+Tab") << Leave::Backtab << "" << "BtEnde";
+    QTest::newRow("trailing blank, click Zahl1") << Leave::ClickZahl1 << "56 " << "EdZahl1";
+    QTest::newRow("too big, click Zahl2") << Leave::ClickZahl2 << "2147483648" << "EdZahl2";
+    QTest::newRow("rich text, Tab") << Leave::Tab << "<b>5</b>" << "BtEnde";
+}
+
+void AnswerCheckTest::BadAnswerChangesNothing()
+{
+    QFETCH(Leave, how);
+    QFETCH(QString, typed);
+    QFETCH(QString, focusName);
+    DrillWindow W;
+    W.TypeAnswer(QString::number(W.Product()));
+    W.PressKey(Qt::Key_Tab);
+    W.PressKey(Qt::Key_Tab);
+    const QString Before = Task(W);
+
+    W.TypeAnswer(typed);
+    ErrorBoxCloser Boxes;
+    LeaveAnswer(W, how);
+    QCOMPARE(Boxes.Count(), 1);
+    const SeenErrorBox& Box = Boxes.Last();
+    QCOMPARE(Box.Text, "'" + typed + "' ist kein gültiger Integerwert.");
+    QCOMPARE(Box.Caption, QString::fromStdString(Application.Title()));
+    QCOMPARE(Box.Icon, int(QMessageBox::Critical));
+    QCOMPARE(Box.Buttons, int(QMessageBox::Ok));
+    QCOMPARE(Box.WindowBehind, W.Window());
+
+    QCOMPARE(W.PanelText(), QStringLiteral("Richtig !!!"));
+    QCOMPARE(Task(W), Before);
+    QCOMPARE(W.Answer()->text(), typed);
+    QTRY_COMPARE(QApplication::focusWidget(), W.Window()->findChild<QWidget*>(focusName));
+    QVERIFY(W.Window()->isActiveWindow());
+    QCOMPARE(Summary(W), QStringLiteral("1 Aufgaben von 1 richtig gelöst"));
+}
+
+void AnswerCheckTest::PastedTextEndsInACleanBox_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("100000 digits") << QString(100000, u'9');
+    QTest::newRow("control characters") << QStringLiteral("5\t6\x01\x7f");
+    QTest::newRow("other scripts") << QStringLiteral("五十六 ٥٦ שלום \U0001F600");
+    QTest::newRow("100000 mixed") << QStringLiteral("x\u05D0\U0001F600 ").repeated(20000);
+}
+
+void AnswerCheckTest::PastedTextEndsInACleanBox()
+{
+    QFETCH(QString, pasted);
+    DrillWindow W;
+    QApplication::clipboard()->setText(pasted);
+    W.TypeAnswer(QString());
+    QTest::keyClick(W.Answer(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!W.Answer()->text().isEmpty());
+
+    QRect BoxGeometry;
+    ErrorBoxCloser Boxes([&BoxGeometry](QMessageBox* Box) { BoxGeometry = Box->frameGeometry(); });
+    W.PressKey(Qt::Key_Tab);
+    QCOMPARE(Boxes.Count(), 1);
+    QVERIFY2(Boxes.Last().Text.endsWith(QStringLiteral("' ist kein gültiger Integerwert.")),
+             qPrintable(Boxes.Last().Text));
+    QVERIFY2(W.Window()->screen()->availableGeometry().contains(BoxGeometry),
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(BoxGeometry.x()).arg(BoxGeometry.y())
+                            .arg(BoxGeometry.width()).arg(BoxGeometry.height())));
+    QVERIFY(W.PanelText().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), W.Beenden());
+}
+
+QTEST_MAIN(AnswerCheckTest)
+#include "AnswerCheckTest.moc"
