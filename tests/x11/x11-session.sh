@@ -1,0 +1,85 @@
+# Sourced by the X tests: a private X server with a window manager, and
+# helpers to find windows and read the screen.
+
+X_SESSION_DIR=$(mktemp -d)
+X_PIDS=()
+
+stop_x_session() {
+    for pid in "${X_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$X_SESSION_DIR"
+}
+trap stop_x_session EXIT
+
+# start_x_session [--no-wm] [screen geometry]
+start_x_session() {
+    local wm=1
+    if [ "${1:-}" = "--no-wm" ]; then wm=0; shift; fi
+    local geometry="${1:-1024x768x24}"
+    exec 3>"$X_SESSION_DIR/display"
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp >"$X_SESSION_DIR/xvfb.log" 2>&1 &
+    X_PIDS+=($!)
+    exec 3>&-
+    for _ in $(seq 100); do
+        [ -s "$X_SESSION_DIR/display" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n1 "$X_SESSION_DIR/display")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    if [ $wm -eq 1 ]; then
+        openbox --sm-disable >"$X_SESSION_DIR/openbox.log" 2>&1 &
+        X_PIDS+=($!)
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            sleep 0.05
+        done
+    fi
+}
+
+# wait_for_window NAME-REGEX: prints the id of the visible window so named
+wait_for_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1
+}
+
+window_gone() {
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# client_origin WINDOW: prints "X Y", the client area's place on the screen
+client_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y"
+}
+
+# shoot FILE: the whole screen as PNG
+shoot() {
+    import -window root "$1"
+}
+
+# dark_pixels FILE X Y W H: how many pixels of the area are text-dark
+dark_pixels() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -threshold 40% -negate \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_exit PID SECONDS: waits for the program to end and sets
+# EXIT_STATUS; fails if it is still running after SECONDS.
+wait_exit() {
+    local pid="$1" limit="$2"
+    for _ in $(seq $((limit * 20))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        fail "still running after ${limit}s"
+    fi
+    EXIT_STATUS=0
+    wait "$pid" || EXIT_STATUS=$?
+}
