@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -56,6 +58,7 @@ private slots:
     void LaterTasksRange();
     void EnterDoesNotSubmit();
     void DeactivationDoesNotCheck();
+    void ContextMenuDoesNotCheck();
     void SecondExitRechecksOldText();
     void BadAnswerChangesNothing_data();
     void BadAnswerChangesNothing();
@@ -156,6 +159,27 @@ void AnswerCheckTest::DeactivationDoesNotCheck()
     W.Window()->activateWindow();
     QTRY_VERIFY(W.Answer()->hasFocus());
     QTest::qWait(50);
+    QCOMPARE(Boxes.Count(), 0);
+    QVERIFY(W.PanelText().isEmpty());
+}
+
+void AnswerCheckTest::ContextMenuDoesNotCheck()
+{
+    DrillWindow W;
+    W.TypeAnswer(QStringLiteral("abc"));
+    ErrorBoxCloser Boxes;
+    bool MenuShown = false;
+    QTimer::singleShot(50, [&MenuShown] {
+        if (QWidget* Menu = QApplication::activePopupWidget()) {
+            MenuShown = true;
+            QTest::keyClick(Menu, Qt::Key_Escape);
+        }
+    });
+    // Through the window, where Qt turns a right click into a context menu.
+    QTest::mouseClick(W.Window()->windowHandle(), Qt::RightButton, {},
+                      W.Answer()->mapTo(W.Window(), W.Answer()->rect().center()));
+    QTRY_VERIFY(MenuShown);
+    QTRY_VERIFY(W.Answer()->hasFocus());
     QCOMPARE(Boxes.Count(), 0);
     QVERIFY(W.PanelText().isEmpty());
 }
