@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "ErrorBox.h"
 #include "ErrorMessage.h"
@@ -80,6 +81,7 @@ void TApplication::Initialize()
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main form decides
     InstallFontSubstitutes();
+    InstallFormAccessibility();
     if (!gate_) {
         gate_ = std::make_unique<InputGate>();
         qApp->installEventFilter(gate_.get());

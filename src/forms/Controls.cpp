@@ -87,5 +87,9 @@ std::string TPanel::Caption() const
 
 void TPanel::SetCaption(const std::string& Value)
 {
-    AsLabel(Widget())->setText(QString::fromStdString(Value));
+    const QString Caption = QString::fromStdString(Value);
+    AsLabel(Widget())->setText(Caption);
+    // The panel keeps its name; what it says is its description, and the
+    // change is announced to assistive technology.
+    Widget()->setAccessibleDescription(Caption);
 }
