@@ -11,6 +11,8 @@ packages=(
     # test: fuzzing, a real X server with a window manager, real input, screenshots
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool x11-utils imagemagick bc
+    # test: the installed files and the Debian package
+    desktop-file-utils appstream dpkg-dev
     # test: reading the window through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +63,16 @@ void StartToolkit()
     HeldMessages.clear();
 }
 
+// The icon is a resource of the program, in as many sizes as it brings.
+QIcon ProgramIcon()
+{
+    QIcon Icon;
+    const QDir Icons(QStringLiteral(":/application/icons"));
+    for (const QString& File : Icons.entryList(QDir::Files))
+        Icon.addFile(Icons.filePath(File));
+    return Icon;
+}
+
 } // namespace
 
 TApplication::TApplication() = default;
@@ -80,6 +92,8 @@ void TApplication::Initialize()
         ownsToolkit_ = true;
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main form decides
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_DESKTOP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
     InstallFormAccessibility();
     if (!gate_) {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# What cmake --install lays down and what CPack packs: the program, its
+# desktop entry, its icon in every size and its AppStream metadata, all valid.
+set -euo pipefail
+build="$1"
+id=de.zorbix.Multiplikation
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+share="$work/root/usr/share"
+expected=(
+    "$work/root/usr/bin/pZorbix"
+    "$share/applications/$id.desktop"
+    "$share/metainfo/$id.metainfo.xml"
+    "$share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("$share/icons/hicolor/${size}x${size}/apps/$id.png")
+    identify -format '%wx%h' "$share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" \
+        || fail "icon $size is not ${size}x${size}"
+done
+for file in "${expected[@]}"; do [ -f "$file" ] || fail "not installed: ${file#$work/root}"; done
+
+desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry"
+grep -qx 'Categories=Education;Math;' "$share/applications/$id.desktop" || fail "categories"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "AppStream metadata"
+
+(cd "$build" && cpack -B "$work/package" >/dev/null) || fail "cpack"
+deb=$(ls "$work"/package/*.deb)
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || fail "no dependency on the fonts"
+contents=$(dpkg-deb -c "$deb")
+grep -q "./usr/share/applications/$id.desktop" <<<"$contents" || fail "desktop entry not packed"
+echo "PASS: $(basename "$deb")"
