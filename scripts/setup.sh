@@ -11,6 +11,8 @@ packages=(
     # test: fuzzing, a real X server with a window manager, real input, screenshots
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool x11-utils imagemagick bc
+    # benchmark: an X client watching for the first frame
+    gcc libx11-dev libxdamage-dev
     # test: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev
     # test: reading the window through the accessibility bus

@@ -93,8 +93,6 @@ void TApplication::Initialize()
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main form decides
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_DESKTOP_ID));
-    QApplication::setWindowIcon(ProgramIcon());
-    InstallFontSubstitutes();
     InstallFormAccessibility();
     if (!gate_) {
         gate_ = std::make_unique<InputGate>();
@@ -116,8 +114,11 @@ void TApplication::ShowMainForm()
 {
     terminated_ = false;
     gate_->Open();
-    if (TForm* Main = MainForm())
+    if (TForm* Main = MainForm()) {
+        // Decoding the icon would delay the first frame; it follows it.
+        Main->AfterFirstPaint([] { QApplication::setWindowIcon(ProgramIcon()); });
         Main->Show();
+    }
 }
 
 void TApplication::Run()

@@ -2,19 +2,25 @@
 
 #include <QStringList>
 
-void InstallFontSubstitutes()
+namespace {
+
+// Liberation Sans has Arial's metrics; the old bitmap sans serif was drawn
+// to nearly the same widths. Naming the families directly, rather than
+// through Qt's substitution table, spares a fallback search per family.
+QStringList Substitutes(const QString& Family)
 {
-    // Liberation Sans has Arial's metrics; the old bitmap sans serif was
-    // drawn to nearly the same widths.
-    const QStringList SansSerif{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial"), QStringLiteral("Helvetica")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), SansSerif);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), SansSerif.mid(0, 2));
+    if (Family == u"MS Sans Serif" || Family == u"Arial")
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    return {};
 }
+
+} // namespace
 
 QFont ToQFont(const FontDescription& Description)
 {
-    QFont Font(QString::fromStdString(Description.Name));
+    const QString Family = QString::fromStdString(Description.Name);
+    QFont Font;
+    Font.setFamilies(Substitutes(Family) << Family);
     // A negative height is the character height in pixels; a positive one
     // includes the internal leading, which a pixel size approximates.
     Font.setPixelSize(Description.Height < 0 ? -Description.Height : Description.Height);

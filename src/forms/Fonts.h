@@ -4,8 +4,6 @@
 
 #include <QFont>
 
-// Maps the described font families to metric-compatible ones that a Linux
-// desktop has.
-void InstallFontSubstitutes();
-
+// The described font, with metric-compatible families that a Linux desktop
+// has tried before the described one.
 QFont ToQFont(const FontDescription& Description);

@@ -45,6 +45,11 @@ void TForm::Show()
     window_->activateWindow();
 }
 
+void TForm::AfterFirstPaint(std::function<void()> Action)
+{
+    window_->SetAfterFirstPaint(std::move(Action));
+}
+
 namespace {
 
 void ApplyTabOrder(const std::vector<std::pair<int, QWidget*>>& Ordered)

@@ -56,6 +56,8 @@ public:
 
     QWidget* Widget() const;
     void Show();
+    // Runs once, from the event loop, after the window was first painted.
+    void AfterFirstPaint(std::function<void()> Action);
 
 protected:
     TForm();

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QWindow>
 
+#include <utility>
+
 FormWindow::FormWindow(TForm& Owner, QSize OuterSize)
     : owner_(Owner), outerSize_(OuterSize)
 {
@@ -29,6 +31,8 @@ bool FormWindow::event(QEvent* Event)
         break;
     }
     const bool Handled = QWidget::event(Event);
+    if (Event->type() == QEvent::Paint && afterFirstPaint_)
+        QMetaObject::invokeMethod(this, std::exchange(afterFirstPaint_, nullptr), Qt::QueuedConnection);
     // Qt reports every reactivation; the form reports only the first one.
     if (Event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;

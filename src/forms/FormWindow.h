@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 class TForm;
 
 // The top-level window of a form.
@@ -11,6 +13,7 @@ public:
     FormWindow(TForm& Owner, QSize OuterSize);
 
     void SetFirstTabStop(QWidget* Control) { firstTabStop_ = Control; }
+    void SetAfterFirstPaint(std::function<void()> Action) { afterFirstPaint_ = std::move(Action); }
     bool Activated() const { return activated_; }
 
 protected:
@@ -23,6 +26,7 @@ private:
     TForm& owner_;
     QSize outerSize_;
     QWidget* firstTabStop_ = nullptr;
+    std::function<void()> afterFirstPaint_;
     bool activated_ = false;
     bool outerSizeFitted_ = false;
 };

@@ -142,6 +142,7 @@ def whole_drill():
     xdotool("key", "shift+Tab")
     wrong = f" Falsch ! Richtiges Ergebnis: {a * b}"
     wait_for(lambda: panel.description == wrong, "the wrong verdict")
+    wait_for(lambda: announced() == 2, "the wrong verdict announced")
 
     # A bad answer: the error box, closed with the keyboard, changes nothing.
     xdotool("key", "Tab")
@@ -165,8 +166,7 @@ def whole_drill():
     if task() != before or panel.description != wrong:
         fail("the bad answer changed the task or the panel")
 
-    if announced() != 2:
-        fail(f"{announced()} changes of the panel announced instead of the two verdicts")
+    wait_for(lambda: announced() == 2, "both verdicts announced")
 
     # Beenden: the summary is on the screen during the pause, then the end.
     extents = tuple(panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
