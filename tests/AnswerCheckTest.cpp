@@ -152,11 +152,7 @@ void AnswerCheckTest::DeactivationDoesNotCheck()
     DrillWindow W;
     W.TypeAnswer(QStringLiteral("abc"));
     ErrorBoxCloser Boxes;
-    QWidget Other;
-    Other.show();
-    Other.activateWindow();
-    QTRY_VERIFY(Other.isActiveWindow());
-    W.Window()->activateWindow();
+    W.SwitchAwayAndBack();
     QTRY_VERIFY(W.Answer()->hasFocus());
     QTest::qWait(50);
     QCOMPARE(Boxes.Count(), 0);

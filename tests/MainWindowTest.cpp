@@ -193,13 +193,7 @@ void MainWindowTest::ActivationReachesTheDrillOnce()
     W.TypeAnswer(QString::number(W.Product()));
     W.PressKey(Qt::Key_Tab);
     const QString Task = W.Zahl1()->text() + "*" + W.Zahl2()->text();
-
-    QWidget Other;
-    Other.show();
-    Other.activateWindow();
-    QTRY_VERIFY(Other.isActiveWindow());
-    W.Window()->activateWindow();
-    QTRY_VERIFY(W.Window()->isActiveWindow());
+    W.SwitchAwayAndBack();
 
     QCOMPARE(W.Zahl1()->text() + "*" + W.Zahl2()->text(), Task);
     QCOMPARE(QApplication::focusWidget(), W.Beenden());

@@ -72,6 +72,16 @@ void DrillWindow::Click(QWidget* Control)
     QTest::mouseClick(Control, Qt::LeftButton, {}, Control->rect().center());
 }
 
+void DrillWindow::SwitchAwayAndBack()
+{
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    QTRY_VERIFY(Other.isActiveWindow());
+    Window()->activateWindow();
+    QTRY_VERIFY(Window()->isActiveWindow());
+}
+
 ErrorBoxCloser::ErrorBoxCloser(std::function<void(QMessageBox*)> Before) : before_(std::move(Before))
 {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });

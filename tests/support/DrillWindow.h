@@ -33,6 +33,8 @@ public:
     void TypeAnswer(const QString& Text);
     void PressKey(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
     void Click(QWidget* Control);
+    // Another window takes the activation, then this one gets it back.
+    void SwitchAwayAndBack();
 };
 
 // What an error box showed before a user closed it with Enter.

@@ -6,10 +6,9 @@ program="$1"
 source "$(dirname "$0")/x11-session.sh"
 start_x_session
 
-"$program" &
-pid=$!
-window=$(wait_for_window "^Kleiner Zorbix Multiplikation  V1.0$") || fail "no window"
-sleep 0.5
+start_program "$program"
+pid=$PROGRAM_PID
+window=$MAIN_WINDOW
 xdotool type --delay 50 "abc"
 
 start=$(date +%s.%N)

@@ -6,10 +6,9 @@ program="$1"
 source "$(dirname "$0")/x11-session.sh"
 start_x_session
 
-"$program" &
-pid=$!
-window=$(wait_for_window "^Kleiner Zorbix Multiplikation  V1.0$") || fail "no window"
-sleep 0.5
+start_program "$program"
+pid=$PROGRAM_PID
+window=$MAIN_WINDOW
 
 # Nothing answered yet: Tab from the empty answer box brings the error box;
 # Enter closes it and leaves the focus on "Beenden".

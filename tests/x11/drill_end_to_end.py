@@ -88,6 +88,14 @@ def dark_pixels(png, extents):
     return int(out.stdout)
 
 
+def wait_exit(process, seconds, complaint):
+    try:
+        return process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail(complaint)
+
+
 def start():
     process = subprocess.Popen([PROGRAM])
     app = None
@@ -179,11 +187,7 @@ def whole_drill():
     if SHOTS:
         subprocess.run(["cp", shot, os.path.join(SHOTS, "end-to-end-summary.png")], check=True)
     os.remove(shot)
-    try:
-        status = process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        fail("the program did not end after the pause")
+    status = wait_exit(process, 10, "the program did not end after the pause")
     held = time.monotonic() - began
     print(f"summary: {dark} dark pixels in the panel during the pause; held {held:.2f}s; exit code {status}")
     if dark < 300:
@@ -202,11 +206,7 @@ def closed_by_window_manager():
     xdotool("type", "--delay", "40", "abc")
     began = time.monotonic()
     xdotool("key", "alt+F4")
-    try:
-        status = process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        fail("Alt+F4 did not end the program")
+    status = wait_exit(process, 5, "Alt+F4 did not end the program")
     took = time.monotonic() - began
     print(f"closed by the window manager after {took:.2f}s with exit code {status}")
     if status != 0 or took > 2.0:

@@ -83,3 +83,12 @@ wait_exit() {
     EXIT_STATUS=0
     wait "$pid" || EXIT_STATUS=$?
 }
+
+# start_program PROGRAM: starts it, sets PROGRAM_PID and MAIN_WINDOW once
+# its window is on the screen
+start_program() {
+    "$1" &
+    PROGRAM_PID=$!
+    MAIN_WINDOW=$(wait_for_window "^Kleiner Zorbix Multiplikation  V1.0$") || fail "no window"
+    sleep 0.5
+}
