@@ -16,7 +16,7 @@ packages=(
     # test: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev
     # test: reading the window through the accessibility bus
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )
 
 missing=()

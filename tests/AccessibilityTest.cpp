@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -61,17 +62,27 @@ void AccessibilityTest::EveryControlNamedInGerman()
 void AccessibilityTest::PanelTellsVerdictsAndSummary()
 {
     DrillWindow W;
-    const int Product = W.Product();
-    W.TypeAnswer(QString::number(Product));
+    W.TypeAnswer(QString::number(W.Product()));
     W.PressKey(Qt::Key_Tab);
     QCOMPARE(Description(W.Panel()), QStringLiteral("Richtig !!!"));
+    // The control the focus arrived at tells it too, as a screen reader
+    // presents that one unprompted, but only while it keeps the focus.
+    QCOMPARE(Description(W.Beenden()), QStringLiteral("Richtig !!!"));
+    W.PressKey(Qt::Key_Tab);
+    QCOMPARE(Description(W.Beenden()), QString());
+    QCOMPARE(Description(W.Answer()), QString());
+
     const int Next = W.Product();
     W.TypeAnswer(QString::number(Next + 1));
-    W.PressKey(Qt::Key_Tab);
-    QCOMPARE(Description(W.Panel()), " Falsch ! Richtiges Ergebnis: " + QString::number(Next));
+    W.Click(W.Zahl1());
+    const QString Wrong = " Falsch ! Richtiges Ergebnis: " + QString::number(Next);
+    QCOMPARE(Description(W.Panel()), Wrong);
+    QCOMPARE(Description(W.Zahl1()), Wrong);
+
     QString DuringPause;
-    RecordingSleep::SetDuring([&] { DuringPause = Description(W.Panel()); });
-    W.PressKey(Qt::Key_Space);
+    RecordingSleep::SetDuring([&] { DuringPause = Description(W.Beenden()); });
+    W.Click(W.Beenden());
+    QCOMPARE(Description(W.Zahl1()), QString());
     QCOMPARE(DuringPause, QStringLiteral("1 Aufgaben von 2 richtig gelöst"));
 }
 

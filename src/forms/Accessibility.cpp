@@ -3,6 +3,8 @@
 #include "FormWindow.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 
 namespace {
 
@@ -13,7 +15,40 @@ QAccessibleInterface* FormWindowInterface(const QString& /*ClassName*/, QObject*
     return nullptr;
 }
 
+// Takes a borrowed description back when its control loses the focus.
+class BorrowedDescription : public QObject {
+public:
+    explicit BorrowedDescription(QWidget* Control) : QObject(Control)
+    {
+        setObjectName(QStringLiteral("BorrowedDescription"));
+        Control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::FocusOut) {
+            static_cast<QWidget*>(Watched)->setAccessibleDescription(QString());
+            Watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void AnnounceStatus(QWidget* Status, const QString& Text)
+{
+    Status->setAccessibleDescription(Text);
+    QWidget* Focus = QApplication::focusWidget();
+    if (!Focus || Focus == Status || Focus->window() != Status->window())
+        return;
+    // By name: without a meta-object of its own the class cannot be cast to.
+    if (!Focus->findChild<QObject*>(QStringLiteral("BorrowedDescription"), Qt::FindDirectChildrenOnly))
+        new BorrowedDescription(Focus);
+    Focus->setAccessibleDescription(Text);
+}
 
 void InstallFormAccessibility()
 {

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "EditBox.h"
 #include "PushButton.h"
@@ -89,7 +90,6 @@ void TPanel::SetCaption(const std::string& Value)
 {
     const QString Caption = QString::fromStdString(Value);
     AsLabel(Widget())->setText(Caption);
-    // The panel keeps its name; what it says is its description, and the
-    // change is announced to assistive technology.
-    Widget()->setAccessibleDescription(Caption);
+    // The panel keeps its name; what it says is announced.
+    AnnounceStatus(Widget(), Caption);
 }

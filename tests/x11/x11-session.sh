@@ -92,3 +92,17 @@ start_program() {
     MAIN_WINDOW=$(wait_for_window "^Kleiner Zorbix Multiplikation  V1.0$") || fail "no window"
     sleep 0.5
 }
+
+# start_accessibility_bus: the AT-SPI bus of this D-Bus session, switched
+# on as a screen reader switches it on
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$X_SESSION_DIR/atspi.log" 2>&1 &
+    X_PIDS+=($!)
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A real screen reader (Orca) on the real program: it names the answer box,
+# speaks the verdict when the focus arrives on "Beenden", announces the
+# error box as an alert with its message, and repeats no old verdict.
+set -euo pipefail
+program="$1"
+if [ -z "${ZORBIX_OWN_BUS:-}" ]; then
+    exec env ZORBIX_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/x11-session.sh"
+start_x_session
+start_accessibility_bus
+export XDG_RUNTIME_DIR="$X_SESSION_DIR/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+speech="$X_SESSION_DIR/orca.log"
+HOME="$X_SESSION_DIR" /usr/bin/python3 "$(dirname "$0")/orca_with_live_log.py" "$speech" >"$X_SESSION_DIR/orca.out" 2>&1 &
+X_PIDS+=($!)
+
+spoken() { grep -o "SPEECH OUTPUT: '.*'" "$speech" 2>/dev/null | sed -E "s/^SPEECH OUTPUT: '(.*)'$/\1/" || true; }
+wait_spoken() { # wait_spoken PATTERN [COUNT]
+    for _ in $(seq 200); do
+        [ "$(spoken | grep -cF -- "$1")" -ge "${2:-1}" ] && return 0
+        sleep 0.1
+    done
+    echo "--- spoken so far:"; spoken; tail -8 "$speech"; grep -c . "$speech"
+    fail "never spoken: $1"
+}
+
+wait_spoken "Screen reader on."
+start_program "$program"
+wait_spoken "Ergebnis text."
+
+xdotool type --delay 60 "0"
+xdotool key Tab
+wait_spoken "Beenden push button."
+wait_spoken " Falsch ! Richtiges Ergebnis: "
+
+xdotool key Tab
+wait_spoken "Ergebnis text." 2
+xdotool type --delay 60 "abc"
+xdotool key Tab
+wait_spoken "alert pzorbix."
+wait_spoken "'abc' ist kein gültiger Integerwert."
+xdotool key Return
+wait_spoken "Beenden push button." 2
+sleep 1
+
+[ "$(spoken | grep -cF " Falsch ! Richtiges Ergebnis: ")" -eq 1 ] || { spoken; fail "an old verdict was repeated"; }
+xdotool key alt+F4
+wait_exit "$PROGRAM_PID" 5
+echo "PASS"
