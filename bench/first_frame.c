@@ -3,12 +3,17 @@
  * window to close (WM_DELETE_WINDOW) and reports the command's peak memory.
  *
  *   first_frame COMMAND [ARGS...]
- *   prints: first_frame_ms=<ms> max_rss_kb=<kB> exit=<code>
+ *   prints: first_frame_ms=<ms> cpu_ms=<ms> max_rss_kb=<kB> exit=<code>
+ *
+ * cpu_ms is the processor time all the command's threads had used by the
+ * first frame (Linux schedstat): it tells computing from waiting.
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+
+#include <dirent.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -27,6 +32,31 @@ static double now_ms(void)
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static double cpu_ms(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    unsigned long long total_ns = 0;
+    struct dirent *task;
+    while ((task = readdir(tasks))) {
+        if (task->d_name[0] == '.')
+            continue;
+        char stat_path[512];
+        snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
+        FILE *stat = fopen(stat_path, "r");
+        unsigned long long ns = 0;
+        if (stat && fscanf(stat, "%llu", &ns) == 1)
+            total_ns += ns;
+        if (stat)
+            fclose(stat);
+    }
+    closedir(tasks);
+    return total_ns / 1e6;
 }
 
 static int ignore_errors(Display *display, XErrorEvent *error)
@@ -69,6 +99,7 @@ int main(int argc, char **argv)
     int count = 0;
     Window shown = 0;
     double first_frame = -1;
+    double first_frame_cpu = -1;
     while (first_frame < 0) {
         if (!XPending(display)) {
             struct pollfd fd = {ConnectionNumber(display), POLLIN, 0};
@@ -95,6 +126,7 @@ int main(int argc, char **argv)
             for (int i = 0; i < count; i++) {
                 if (windows[i] == damage->drawable && mapped[i]) {
                     first_frame = now_ms() - start;
+                    first_frame_cpu = cpu_ms(child);
                     shown = windows[i];
                 }
             }
@@ -118,7 +150,8 @@ int main(int argc, char **argv)
         perror("first_frame: wait4");
         return 1;
     }
-    printf("first_frame_ms=%.1f max_rss_kb=%ld exit=%d\n", first_frame, usage.ru_maxrss,
+    printf("first_frame_ms=%.1f cpu_ms=%.1f max_rss_kb=%ld exit=%d\n", first_frame,
+           first_frame_cpu, usage.ru_maxrss,
            WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     XCloseDisplay(display);
     return 0;

@@ -92,6 +92,9 @@ void TApplication::Initialize()
         ownsToolkit_ = true;
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main form decides
+    // Also spares loading the desktop's font: an edit box lays out its empty
+    // text in the application font before it takes its own.
+    QApplication::setFont(DefaultFont());
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_DESKTOP_ID));
     InstallFormAccessibility();
     if (!gate_) {
