@@ -3,10 +3,8 @@
 # accessibility bus switched on, as a screen reader switches it on.
 set -euo pipefail
 program="$1"
-if [ -z "${ZORBIX_OWN_BUS:-}" ]; then
-    exec env ZORBIX_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/x11-session.sh"
+in_own_dbus_session "$@"
 start_x_session
 
 start_accessibility_bus

@@ -93,6 +93,15 @@ start_program() {
     sleep 0.5
 }
 
+# in_own_dbus_session ARGS...: runs the calling test again inside a private
+# D-Bus session, so that its accessibility bus is its own
+in_own_dbus_session() {
+    if [ -z "${ZORBIX_OWN_BUS:-}" ]; then
+        rm -rf "$X_SESSION_DIR" # exec skips the exit trap
+        exec env ZORBIX_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
+    fi
+}
+
 # start_accessibility_bus: the AT-SPI bus of this D-Bus session, switched
 # on as a screen reader switches it on
 start_accessibility_bus() {
