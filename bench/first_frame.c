@@ -14,7 +14,6 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <dirent.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -49,11 +48,12 @@ static double cpu_ms(pid_t pid)
         char stat_path[512];
         snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
         FILE *stat = fopen(stat_path, "r");
+        if (!stat)
+            continue; /* the thread has just ended */
         unsigned long long ns = 0;
-        if (stat && fscanf(stat, "%llu", &ns) == 1)
+        if (fscanf(stat, "%llu", &ns) == 1)
             total_ns += ns;
-        if (stat)
-            fclose(stat);
+        fclose(stat);
     }
     closedir(tasks);
     return total_ns / 1e6;

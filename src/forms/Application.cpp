@@ -92,8 +92,9 @@ void TApplication::Initialize()
         ownsToolkit_ = true;
     }
     QApplication::setQuitOnLastWindowClosed(false); // the main form decides
-    // Also spares loading the desktop's font: an edit box lays out its empty
-    // text in the application font before it takes its own.
+    // Controls and dialogs default to the class library's font. It also spares
+    // loading the desktop's font, which an edit box would use for its empty
+    // text before it takes its own.
     QApplication::setFont(DefaultFont());
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_DESKTOP_ID));
     InstallFormAccessibility();
