@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-15}"
 build=build-bench
-scripts/build.sh "$build" -DZORBIX_BENCHMARKS=ON -DZORBIX_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/build.sh bench >/dev/null
 
 source tests/x11/x11-session.sh
 start_x_session --no-wm

@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one tree: build.sh DIR [cmake options...]
+# Configures and builds the tree of one preset: build.sh PRESET
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="$1"
-shift
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$dir"
+cmake --preset "$1"
+cmake --build --preset "$1"

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build -DZORBIX_TESTS=OFF
+scripts/build.sh app
 exec build/src/program/pZorbix

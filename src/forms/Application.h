@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Component.h"
+
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Component.h"
-
 class TForm;
-class InputGate;
 
 // How the focus left a control when its handler raised: a mouse press
 // that is still on its way to the control it focused has to be abandoned.
@@ -25,6 +25,7 @@ public:
     // says so in one line and exits with a non-zero code.
     void Initialize();
 
+    // Creates a form owned by the application; the first one is the main form.
     template <class F>
     void CreateForm(F*& Reference)
     {
@@ -37,7 +38,8 @@ public:
     // requested; the forms are freed when it returns.
     void Run();
 
-    // The part of Run before the message loop, for those that drive the loop themselves.
+    // The parts of Run before and after the message loop, for those that
+    // drive the loop themselves.
     void ShowMainForm();
     void FreeForms();
 
@@ -54,7 +56,6 @@ public:
 
 private:
     void Adopt(std::unique_ptr<TForm> Form, std::function<void()> ClearReference);
-    void CancelMode();
     void ShowException(const std::exception& E);
 
     struct OwnedForm {
@@ -62,8 +63,6 @@ private:
         std::function<void()> ClearReference;
     };
     std::vector<OwnedForm> forms_;
-    std::unique_ptr<InputGate> gate_;
-    bool ownsToolkit_ = false;
     bool running_ = false;
     bool terminated_ = false;
 };

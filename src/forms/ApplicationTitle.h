@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The default title: the file name between the last path separator and
 // the first ".", every character after the first in lower case.
-QString TitleFromExecutablePath(const QString& Path);
+std::string TitleFromExecutablePath(const std::string& Path);

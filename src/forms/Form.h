@@ -1,21 +1,19 @@
 #pragma once
 
 #include "Component.h"
+#include "Controls.h"
 #include "FormDescription.h"
+#include "runtime/Exceptions.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QWidget;
-class FormWindow;
-class TControl;
-
 // Binds a control named in a description to a field of the form class.
 struct PublishedField {
     std::string Name;
-    std::function<bool(TComponent*)> Assign;
+    std::function<bool(TComponent*)> Assign; // false: the control is of another class
 };
 
 template <class T>
@@ -51,20 +49,35 @@ public:
     void Refresh();
     // Asks the form to close; closing the main form ends the program.
     void Close();
+    // Shows the window and activates it; the first tab stop takes the focus.
+    void Show();
 
     TNotifyEvent OnActivate; // the first activation of the window only
 
-    QWidget* Widget() const;
-    void Show();
-    // Runs once, from the event loop, after the window was first painted.
-    void AfterFirstPaint(std::function<void()> Action);
+    TWindowHandle Handle() const;
+    // The control that has the focus while the form is active, if any.
+    TControl* ActiveControl() const;
+    // The form's controls in creation order.
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
 protected:
     TForm();
+    // Creates the window and its controls, binds them to the fields, wires
+    // the named handlers to the methods; throws EFormError for a name that
+    // has no field or method, or a field of another class.
     void Load(const FormDescription& Description, const std::vector<PublishedField>& Fields,
               const std::vector<PublishedMethod>& Methods);
 
 private:
-    std::unique_ptr<FormWindow> window_;
+    struct WindowDeleter {
+        void operator()(FormWindow* Window) const;
+    };
+    std::unique_ptr<FormWindow, WindowDeleter> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
+};
+
+// A form description that does not fit its form class.
+class EFormError : public Exception {
+public:
+    using Exception::Exception;
 };

@@ -45,7 +45,12 @@ struct FormDescription {
     SystemColour Colour = SystemColour::ButtonFace;
     FontDescription Font;
     int PixelsPerInch = 96;
-    int TextHeight = 13;
     std::string OnActivate;
     std::vector<ControlDescription> Controls; // in creation order
 };
+
+// Labels and panels only show things; edit boxes and buttons take the focus.
+constexpr bool TakesFocus(ControlKind Kind)
+{
+    return Kind == ControlKind::Edit || Kind == ControlKind::Button;
+}

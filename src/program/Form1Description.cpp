@@ -2,95 +2,62 @@
 
 namespace {
 
-FontDescription FormFont() { return {"MS Sans Serif", -11, false, FontCharset::Default}; }
-FontDescription SignFont() { return {"MS Sans Serif", -16, true, FontCharset::Default}; }
-
-FormDescription Describe()
-{
-    FormDescription F;
-    F.Name = "Form1";
-    F.Left = 192;
-    F.Top = 114;
-    F.Width = 540;
-    F.Height = 244;
-    F.Caption = "Kleiner Zorbix Multiplikation  V1.0";
-    F.Colour = SystemColour::ButtonFace;
-    F.Font = FormFont();
-    F.PixelsPerInch = 96;
-    F.TextHeight = 13;
-    F.OnActivate = "FormActivate";
-
-    ControlDescription C;
-    C = {};
-    C.Name = "LbMal"; C.Kind = ControlKind::Label;
-    C.Left = 152; C.Top = 32; C.Width = 28; C.Height = 20;
-    C.Caption = "  *  "; C.Font = SignFont();
-    C.AccessibleName = "mal";
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "LbGleich"; C.Kind = ControlKind::Label;
-    C.Left = 336; C.Top = 24; C.Width = 31; C.Height = 20;
-    C.Caption = "  =  "; C.Font = SignFont();
-    C.AccessibleName = "gleich";
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "LbErklaerung"; C.Kind = ControlKind::Label;
-    C.Left = 8; C.Top = 120; C.Width = 505; C.Height = 16;
-    C.Caption = "Mit der Tabulatortaste kann man zwischen dem Eingabefeld und 'Beenden' wechseln.";
-    C.Font = FontDescription{"MS Sans Serif", -13, false, FontCharset::Default};
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "LbCopyright"; C.Kind = ControlKind::Label;
-    C.Left = 416; C.Top = 192; C.Width = 104; C.Height = 13;
-    C.Caption = "© Zorbix-Werkstatt";
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "EdZahl1"; C.Kind = ControlKind::Edit;
-    C.Left = 24; C.Top = 24; C.Width = 129; C.Height = 21;
-    C.TabOrder = 0; C.TabStop = false;
-    C.AccessibleName = "Erster Faktor";
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "EdZahl2"; C.Kind = ControlKind::Edit;
-    C.Left = 184; C.Top = 24; C.Width = 145; C.Height = 21;
-    C.TabOrder = 1; C.TabStop = false;
-    C.AccessibleName = "Zweiter Faktor";
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "EdErgebnis"; C.Kind = ControlKind::Edit;
-    C.Left = 368; C.Top = 24; C.Width = 137; C.Height = 21;
-    C.TabOrder = 2; C.TabStop = true; C.OnExit = "Ergebnis";
-    C.AccessibleName = "Ergebnis";
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "BtEnde"; C.Kind = ControlKind::Button;
-    C.Left = 24; C.Top = 152; C.Width = 193; C.Height = 41;
-    C.Caption = "Beenden";
-    C.TabOrder = 3; C.TabStop = true; C.OnClick = "BtEndeClick";
-    F.Controls.push_back(C);
-
-    C = {};
-    C.Name = "PnAnzeige"; C.Kind = ControlKind::Panel;
-    C.Left = 24; C.Top = 64; C.Width = 441; C.Height = 41;
-    C.Font = FontDescription{"Arial", -16, true, FontCharset::Ansi};
-    C.TabOrder = 4; C.TabStop = false;
-    C.AccessibleName = "Anzeige";
-    F.Controls.push_back(C);
-
-    return F;
-}
+const FontDescription FormFont{.Name = "MS Sans Serif", .Height = -11};
+const FontDescription SignFont{.Name = "MS Sans Serif", .Height = -16, .Bold = true};
 
 } // namespace
 
 const FormDescription& Form1Description()
 {
-    static const FormDescription Description = Describe();
+    static const FormDescription Description{
+        .Name = "Form1",
+        .Left = 192,
+        .Top = 114,
+        .Width = 540,
+        .Height = 244,
+        .Caption = "Kleiner Zorbix Multiplikation  V1.0",
+        .Colour = SystemColour::ButtonFace,
+        .Font = FormFont,
+        .PixelsPerInch = 96,
+        .OnActivate = "FormActivate",
+        .Controls = {
+            {.Name = "LbMal", .Kind = ControlKind::Label,
+             .Left = 152, .Top = 32, .Width = 28, .Height = 20,
+             .Caption = "  *  ", .Font = SignFont,
+             .AccessibleName = "mal"},
+            {.Name = "LbGleich", .Kind = ControlKind::Label,
+             .Left = 336, .Top = 24, .Width = 31, .Height = 20,
+             .Caption = "  =  ", .Font = SignFont,
+             .AccessibleName = "gleich"},
+            {.Name = "LbErklaerung", .Kind = ControlKind::Label,
+             .Left = 8, .Top = 120, .Width = 505, .Height = 16,
+             .Caption = "Mit der Tabulatortaste kann man zwischen dem Eingabefeld und 'Beenden' wechseln.",
+             .Font = FontDescription{.Name = "MS Sans Serif", .Height = -13}},
+            {.Name = "LbCopyright", .Kind = ControlKind::Label,
+             .Left = 416, .Top = 192, .Width = 104, .Height = 13,
+             .Caption = "© Zorbix-Werkstatt"},
+            {.Name = "EdZahl1", .Kind = ControlKind::Edit,
+             .Left = 24, .Top = 24, .Width = 129, .Height = 21,
+             .TabOrder = 0, .TabStop = false,
+             .AccessibleName = "Erster Faktor"},
+            {.Name = "EdZahl2", .Kind = ControlKind::Edit,
+             .Left = 184, .Top = 24, .Width = 145, .Height = 21,
+             .TabOrder = 1, .TabStop = false,
+             .AccessibleName = "Zweiter Faktor"},
+            {.Name = "EdErgebnis", .Kind = ControlKind::Edit,
+             .Left = 368, .Top = 24, .Width = 137, .Height = 21,
+             .TabOrder = 2, .TabStop = true, .OnExit = "Ergebnis",
+             .AccessibleName = "Ergebnis"},
+            {.Name = "BtEnde", .Kind = ControlKind::Button,
+             .Left = 24, .Top = 152, .Width = 193, .Height = 41,
+             .Caption = "Beenden",
+             .TabOrder = 3, .TabStop = true, .OnClick = "BtEndeClick"},
+            {.Name = "PnAnzeige", .Kind = ControlKind::Panel,
+             .Left = 24, .Top = 64, .Width = 441, .Height = 41,
+             .Font = FontDescription{.Name = "Arial", .Height = -16, .Bold = true, .Charset = FontCharset::Ansi},
+             .TabOrder = 4, .TabStop = false,
+             .AccessibleName = "Anzeige"},
+        },
+    };
     return Description;
 }

@@ -45,12 +45,16 @@ void TForm1::FormActivate(TObject* /*Sender*/)
     AnzRichtig = 0;
     AnzFalsch = 0;
     Randomize();
+    // The first task of a run is an easier one: first factors 2 to 13.
     NeueAufgabe(12);
 }
 
 void TForm1::Ergebnis(TObject* /*Sender*/)
 {
     const std::string ProduktText = IntToStr(Produkt);
+    // A text that is no number raises EConvertError here and leaves the
+    // handler: the application's error box shows it, nothing is counted and
+    // the task stays, while the focus stays where the user moved it.
     const std::int32_t Antwort = StrToInt(EdErgebnis->Text());
     if (Antwort == Produkt) {
         PnAnzeige->SetCaption("Richtig !!!");
@@ -59,6 +63,7 @@ void TForm1::Ergebnis(TObject* /*Sender*/)
         PnAnzeige->SetCaption(" Falsch ! Richtiges Ergebnis: " + ProduktText);
         AnzFalsch = AnzFalsch + 1;
     }
+    // Every later task draws its first factor from 2 to 16.
     NeueAufgabe(15);
 }
 
@@ -66,6 +71,7 @@ void TForm1::BtEndeClick(TObject* /*Sender*/)
 {
     const std::int32_t Gesamt = AnzRichtig + AnzFalsch;
     PnAnzeige->SetCaption(IntToStr(AnzRichtig) + " Aufgaben von " + IntToStr(Gesamt) + " richtig gelöst");
+    // The pause blocks the only thread, so the summary must be painted first.
     Form1->Refresh();
     Sleep(4000);
     Form1->Close();

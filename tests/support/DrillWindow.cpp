@@ -16,7 +16,7 @@ namespace {
 template <class T>
 T* Find(const char* Name)
 {
-    return Form1->Widget()->findChild<T*>(QString::fromLatin1(Name));
+    return Form1->Handle()->findChild<T*>(QString::fromLatin1(Name));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ DrillWindow::~DrillWindow()
     Application.FreeForms();
 }
 
-QWidget* DrillWindow::Window() const { return Form1->Widget(); }
+QWidget* DrillWindow::Window() const { return Form1->Handle(); }
 QLineEdit* DrillWindow::Zahl1() const { return Find<QLineEdit>("EdZahl1"); }
 QLineEdit* DrillWindow::Zahl2() const { return Find<QLineEdit>("EdZahl2"); }
 QLineEdit* DrillWindow::Answer() const { return Find<QLineEdit>("EdErgebnis"); }

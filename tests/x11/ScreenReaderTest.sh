@@ -32,19 +32,20 @@ wait_spoken "Ergebnis text."
 xdotool type --delay 60 "0"
 xdotool key Tab
 wait_spoken "Beenden push button."
-wait_spoken " Falsch ! Richtiges Ergebnis: "
+wrong_prefix=$(fact wrong "")
+wait_spoken "$wrong_prefix"
 
 xdotool key Tab
 wait_spoken "Ergebnis text." 2
 xdotool type --delay 60 "abc"
 xdotool key Tab
-wait_spoken "alert pzorbix."
-wait_spoken "'abc' ist kein gültiger Integerwert."
+wait_spoken "alert $(fact errorCaption)."
+wait_spoken "$(fact notANumber abc)"
 xdotool key Return
 wait_spoken "Beenden push button." 2
 sleep 1
 
-[ "$(spoken | grep -cF " Falsch ! Richtiges Ergebnis: ")" -eq 1 ] || { spoken; fail "an old verdict was repeated"; }
+[ "$(spoken | grep -cF -- "$wrong_prefix")" -eq 1 ] || { spoken; fail "an old verdict was repeated"; }
 xdotool key alt+F4
 wait_exit "$PROGRAM_PID" 5
 echo "PASS"

@@ -3,6 +3,7 @@
 xdotool, and what the window shows read back through AT-SPI, the way a
 screen reader reads it."""
 
+import json
 import os
 import subprocess
 import sys
@@ -13,7 +14,10 @@ from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-CAPTION = "Kleiner Zorbix Multiplikation  V1.0"
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "drill-facts.json"),
+          encoding="utf-8") as facts_file:
+    FACTS = json.load(facts_file)
+CAPTION = FACTS["caption"]
 events = []
 
 
@@ -96,6 +100,13 @@ def wait_exit(process, seconds, complaint):
         fail(complaint)
 
 
+def fact(key, *values):
+    text = FACTS[key]
+    for number, value in enumerate(values, 1):
+        text = text.replace(f"%{number}", str(value))
+    return text
+
+
 def start():
     process = subprocess.Popen([PROGRAM])
     app = None
@@ -111,15 +122,16 @@ def start():
 def whole_drill():
     process, app = start()
     frame = find(app, "frame", CAPTION)
-    zahl1 = find(frame, "text", "Erster Faktor")
-    zahl2 = find(frame, "text", "Zweiter Faktor")
-    answer = find(frame, "text", "Ergebnis")
-    button = find(frame, "push button", "Beenden")
-    panel = find(frame, "label", "Anzeige")
-    for control, label in ((zahl1, "Erster Faktor"), (zahl2, "Zweiter Faktor"), (answer, "Ergebnis"),
-                           (button, "Beenden"), (panel, "Anzeige")):
+    names = FACTS["spokenNames"]
+    zahl1 = find(frame, "text", names["EdZahl1"])
+    zahl2 = find(frame, "text", names["EdZahl2"])
+    answer = find(frame, "text", names["EdErgebnis"])
+    button = find(frame, "push button", names["BtEnde"])
+    panel = find(frame, "label", names["PnAnzeige"])
+    for control, label in ((zahl1, "EdZahl1"), (zahl2, "EdZahl2"), (answer, "EdErgebnis"),
+                           (button, "BtEnde"), (panel, "PnAnzeige")):
         if control is None:
-            fail("no control named " + label)
+            fail("no control named " + names[label])
 
     def task():
         return int(text_of(zahl1)), int(text_of(zahl2))
@@ -138,7 +150,7 @@ def whole_drill():
     # A right answer, left with Tab.
     xdotool("type", "--delay", "40", str(a * b))
     xdotool("key", "Tab")
-    wait_for(lambda: panel.description == "Richtig !!!", "the right verdict")
+    wait_for(lambda: panel.description == fact("right"), "the right verdict")
     wait_for(lambda: announced() == 1, "the verdict announced")
     wait_for(lambda: focused(button), "the focus on Beenden")
 
@@ -148,7 +160,7 @@ def whole_drill():
     a, b = task()
     xdotool("type", "--delay", "40", str(a * b + 1))
     xdotool("key", "shift+Tab")
-    wrong = f" Falsch ! Richtiges Ergebnis: {a * b}"
+    wrong = fact("wrong", a * b)
     wait_for(lambda: panel.description == wrong, "the wrong verdict")
     wait_for(lambda: announced() == 2, "the wrong verdict announced")
 
@@ -165,8 +177,8 @@ def whole_drill():
         box = find(app, "alert")
         return box is not None
     wait_for(box_shown, "the error box")
-    message = find(box, "label", "'abc' ist kein gültiger Integerwert.")
-    if box.name != "pzorbix" or message is None:
+    message = find(box, "label", fact("notANumber", "abc"))
+    if box.name != fact("errorCaption") or message is None:
         fail(f"error box {box.name!r} without the expected message")
     xdotool("key", "Return")
     wait_for(lambda: find(app, "alert") is None, "the error box to close")
@@ -201,7 +213,7 @@ def whole_drill():
 
 def closed_by_window_manager():
     process, app = start()
-    answer = find(app, "text", "Ergebnis")
+    answer = find(app, "text", FACTS["spokenNames"]["EdErgebnis"])
     wait_for(lambda: focused(answer), "the focus in the answer box")
     xdotool("type", "--delay", "40", "abc")
     began = time.monotonic()

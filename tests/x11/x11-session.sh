@@ -42,27 +42,6 @@ wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1
 }
 
-window_gone() {
-    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
-}
-
-# client_origin WINDOW: prints "X Y", the client area's place on the screen
-client_origin() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y"
-}
-
-# shoot FILE: the whole screen as PNG
-shoot() {
-    import -window root "$1"
-}
-
-# dark_pixels FILE X Y W H: how many pixels of the area are text-dark
-dark_pixels() {
-    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -threshold 40% -negate \
-        -format "%[fx:round(mean*w*h)]" info:
-}
-
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -84,12 +63,24 @@ wait_exit() {
     wait "$pid" || EXIT_STATUS=$?
 }
 
+# fact KEY [ARGS...]: a text the user sees, from the facts every test shares,
+# with %1, %2 ... filled in
+fact() {
+    /usr/bin/python3 - "$(dirname "${BASH_SOURCE[0]}")/../support/drill-facts.json" "$@" <<'PY'
+import json, sys
+text = json.load(open(sys.argv[1]))[sys.argv[2]]
+for number, value in enumerate(sys.argv[3:], 1):
+    text = text.replace(f"%{number}", value)
+print(text)
+PY
+}
+
 # start_program PROGRAM: starts it, sets PROGRAM_PID and MAIN_WINDOW once
 # its window is on the screen
 start_program() {
     "$1" &
     PROGRAM_PID=$!
-    MAIN_WINDOW=$(wait_for_window "^Kleiner Zorbix Multiplikation  V1.0$") || fail "no window"
+    MAIN_WINDOW=$(wait_for_window "^$(fact caption)$") || fail "no window"
     sleep 0.5
 }
 

@@ -17,12 +17,10 @@ QAccessibleInterface* FormWindowInterface(const QString& /*ClassName*/, QObject*
 
 // Takes a borrowed description back when its control loses the focus.
 class BorrowedDescription : public QObject {
+    Q_OBJECT
+
 public:
-    explicit BorrowedDescription(QWidget* Control) : QObject(Control)
-    {
-        setObjectName(QStringLiteral("BorrowedDescription"));
-        Control->installEventFilter(this);
-    }
+    explicit BorrowedDescription(QWidget* Control) : QObject(Control) { Control->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
@@ -44,8 +42,7 @@ void AnnounceStatus(QWidget* Status, const QString& Text)
     QWidget* Focus = QApplication::focusWidget();
     if (!Focus || Focus == Status || Focus->window() != Status->window())
         return;
-    // By name: without a meta-object of its own the class cannot be cast to.
-    if (!Focus->findChild<QObject*>(QStringLiteral("BorrowedDescription"), Qt::FindDirectChildrenOnly))
+    if (!Focus->findChild<BorrowedDescription*>(QString(), Qt::FindDirectChildrenOnly))
         new BorrowedDescription(Focus);
     Focus->setAccessibleDescription(Text);
 }
@@ -58,3 +55,5 @@ void InstallFormAccessibility()
         Installed = true;
     }
 }
+
+#include "Accessibility.moc"

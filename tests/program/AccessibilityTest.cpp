@@ -1,3 +1,4 @@
+#include "DrillFacts.h"
 #include "DrillWindow.h"
 #include "RecordingSleep.h"
 
@@ -33,28 +34,27 @@ void AccessibilityTest::EveryControlNamedInGerman_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<int>("role");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("window") << "Form1" << int(QAccessible::Window) << "Kleiner Zorbix Multiplikation  V1.0";
-    QTest::newRow("first factor") << "EdZahl1" << int(QAccessible::EditableText) << "Erster Faktor";
-    QTest::newRow("second factor") << "EdZahl2" << int(QAccessible::EditableText) << "Zweiter Faktor";
-    QTest::newRow("answer") << "EdErgebnis" << int(QAccessible::EditableText) << "Ergebnis";
-    QTest::newRow("button") << "BtEnde" << int(QAccessible::Button) << "Beenden";
-    QTest::newRow("panel") << "PnAnzeige" << int(QAccessible::StaticText) << "Anzeige";
-    QTest::newRow("times") << "LbMal" << int(QAccessible::StaticText) << "mal";
-    QTest::newRow("equals") << "LbGleich" << int(QAccessible::StaticText) << "gleich";
+    QTest::newRow("window") << "Form1" << int(QAccessible::Window);
+    QTest::newRow("first factor") << "EdZahl1" << int(QAccessible::EditableText);
+    QTest::newRow("second factor") << "EdZahl2" << int(QAccessible::EditableText);
+    QTest::newRow("answer") << "EdErgebnis" << int(QAccessible::EditableText);
+    QTest::newRow("button") << "BtEnde" << int(QAccessible::Button);
+    QTest::newRow("panel") << "PnAnzeige" << int(QAccessible::StaticText);
+    QTest::newRow("times") << "LbMal" << int(QAccessible::StaticText);
+    QTest::newRow("equals") << "LbGleich" << int(QAccessible::StaticText);
 }
 
 void AccessibilityTest::EveryControlNamedInGerman()
 {
     QFETCH(QString, object);
     QFETCH(int, role);
-    QFETCH(QString, name);
     DrillWindow W;
-    QWidget* Widget = object == "Form1" ? W.Window() : W.Window()->findChild<QWidget*>(object);
+    const bool IsWindow = object == "Form1";
+    QWidget* Widget = IsWindow ? W.Window() : W.Window()->findChild<QWidget*>(object);
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Widget);
     QVERIFY(Interface);
     QCOMPARE(int(Interface->role()), role);
-    QCOMPARE(Interface->text(QAccessible::Name), name);
+    QCOMPARE(Interface->text(QAccessible::Name), IsWindow ? DrillFacts::Caption() : DrillFacts::SpokenName(object));
 }
 
 // The change events themselves reach a screen reader over AT-SPI; the
@@ -64,10 +64,10 @@ void AccessibilityTest::PanelTellsVerdictsAndSummary()
     DrillWindow W;
     W.TypeAnswer(QString::number(W.Product()));
     W.PressKey(Qt::Key_Tab);
-    QCOMPARE(Description(W.Panel()), QStringLiteral("Richtig !!!"));
+    QCOMPARE(Description(W.Panel()), DrillFacts::Right());
     // The control the focus arrived at tells it too, as a screen reader
     // presents that one unprompted, but only while it keeps the focus.
-    QCOMPARE(Description(W.Beenden()), QStringLiteral("Richtig !!!"));
+    QCOMPARE(Description(W.Beenden()), DrillFacts::Right());
     W.PressKey(Qt::Key_Tab);
     QCOMPARE(Description(W.Beenden()), QString());
     QCOMPARE(Description(W.Answer()), QString());
@@ -75,7 +75,7 @@ void AccessibilityTest::PanelTellsVerdictsAndSummary()
     const int Next = W.Product();
     W.TypeAnswer(QString::number(Next + 1));
     W.Click(W.Zahl1());
-    const QString Wrong = " Falsch ! Richtiges Ergebnis: " + QString::number(Next);
+    const QString Wrong = DrillFacts::Wrong(Next);
     QCOMPARE(Description(W.Panel()), Wrong);
     QCOMPARE(Description(W.Zahl1()), Wrong);
 
@@ -83,7 +83,7 @@ void AccessibilityTest::PanelTellsVerdictsAndSummary()
     RecordingSleep::SetDuring([&] { DuringPause = Description(W.Beenden()); });
     W.Click(W.Beenden());
     QCOMPARE(Description(W.Zahl1()), QString());
-    QCOMPARE(DuringPause, QStringLiteral("1 Aufgaben von 2 richtig gelöst"));
+    QCOMPARE(DuringPause, DrillFacts::Summary(1, 2));
 }
 
 void AccessibilityTest::ErrorBoxIsAnAlert()

@@ -1,6 +1,7 @@
 #include "InputGate.h"
 
 #include <QEvent>
+#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace {
@@ -53,4 +54,16 @@ bool InputGate::eventFilter(QObject* Watched, QEvent* Event)
         return true;
     }
     return QObject::eventFilter(Watched, Event);
+}
+
+InputGate& TheInputGate()
+{
+    static InputGate Gate;
+    return Gate;
+}
+
+void InstallInputGate()
+{
+    qApp->removeEventFilter(&TheInputGate());
+    qApp->installEventFilter(&TheInputGate());
 }

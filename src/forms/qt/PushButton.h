@@ -5,6 +5,8 @@
 // A push button that Enter clicks while it has the focus, whatever the
 // desktop theme says.
 class PushButton : public QPushButton {
+    Q_OBJECT
+
 public:
     using QPushButton::QPushButton;
 

@@ -1,3 +1,4 @@
+#include "DrillFacts.h"
 #include "DrillWindow.h"
 #include "RecordingSleep.h"
 #include "forms/Application.h"
@@ -34,7 +35,7 @@ void SummaryTest::SummaryAfterSomeAnswers()
         W.PressKey(Qt::Key_Tab);
     }
     W.PressKey(Qt::Key_Space);
-    QCOMPARE(W.PanelText(), QStringLiteral("2 Aufgaben von 3 richtig gelöst"));
+    QCOMPARE(W.PanelText(), DrillFacts::Summary(2, 3));
 }
 
 void SummaryTest::ClickCountsTheWaitingAnswerFirst()
@@ -42,7 +43,7 @@ void SummaryTest::ClickCountsTheWaitingAnswerFirst()
     DrillWindow W;
     W.TypeAnswer(QString::number(W.Product()));
     W.Click(W.Beenden());
-    QCOMPARE(W.PanelText(), QStringLiteral("1 Aufgaben von 1 richtig gelöst"));
+    QCOMPARE(W.PanelText(), DrillFacts::Summary(1, 1));
 }
 
 void SummaryTest::PausesWithTheSummaryOnScreenThenCloses()
@@ -108,7 +109,7 @@ void SummaryTest::KeysThatClickTheButton()
     }
     W.PressKey(Qt::Key_Tab);
     W.PressKey(key, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(W.PanelText(), QStringLiteral("1 Aufgaben von 1 richtig gelöst"));
+    QCOMPARE(W.PanelText(), DrillFacts::Summary(1, 1));
     QCOMPARE(RecordingSleep::Calls().size(), std::size_t(1));
 }
 
@@ -123,7 +124,7 @@ void SummaryTest::BadAnswerCancelsThePressedButton()
     ErrorBoxCloser Boxes([&](QMessageBox*) { QTest::mouseRelease(Window, Qt::LeftButton, {}, OnButton); });
     QTest::mousePress(Window, Qt::LeftButton, {}, OnButton);
     QCOMPARE(Boxes.Count(), 1);
-    QCOMPARE(Boxes.Last().Text, QStringLiteral("'abc' ist kein gültiger Integerwert."));
+    QCOMPARE(Boxes.Last().Text, DrillFacts::NotANumber(QStringLiteral("abc")));
 
     QTRY_COMPARE(QApplication::focusWidget(), W.Beenden());
     QVERIFY(!W.Beenden()->isDown());
@@ -132,7 +133,7 @@ void SummaryTest::BadAnswerCancelsThePressedButton()
 
     // The next click is the user's own again.
     QTest::mouseClick(Window, Qt::LeftButton, {}, OnButton);
-    QCOMPARE(W.PanelText(), QStringLiteral("0 Aufgaben von 0 richtig gelöst"));
+    QCOMPARE(W.PanelText(), DrillFacts::Summary(0, 0));
 }
 
 QTEST_MAIN(SummaryTest)

@@ -1,3 +1,4 @@
+#include "DrillFacts.h"
 #include "DrillWindow.h"
 #include "RecordingSleep.h"
 #include "forms/Application.h"
@@ -14,8 +15,6 @@
 #include <QWindow>
 
 namespace {
-
-QString Wrong(int Product) { return QStringLiteral(" Falsch ! Richtiges Ergebnis: ") + QString::number(Product); }
 
 QString Task(const DrillWindow& W) { return W.Zahl1()->text() + "*" + W.Zahl2()->text(); }
 
@@ -70,13 +69,12 @@ void AnswerCheckTest::EachWayOfLeavingChecks_data()
 {
     QTest::addColumn<Leave>("how");
     QTest::addColumn<bool>("right");
-    QTest::addColumn<QWidget*>("dummy");
     for (bool Right : {true, false}) {
         const char* Verdict = Right ? "right" : "wrong";
-        QTest::addRow("Tab %s", Verdict) << Leave::Tab << Right << (QWidget*)nullptr;
-        QTest::addRow("Shift+Tab %s", Verdict) << Leave::Backtab << Right << (QWidget*)nullptr;
-        QTest::addRow("click Zahl1 %s", Verdict) << Leave::ClickZahl1 << Right << (QWidget*)nullptr;
-        QTest::addRow("click Zahl2 %s", Verdict) << Leave::ClickZahl2 << Right << (QWidget*)nullptr;
+        QTest::addRow("Tab %s", Verdict) << Leave::Tab << Right;
+        QTest::addRow("Shift+Tab %s", Verdict) << Leave::Backtab << Right;
+        QTest::addRow("click Zahl1 %s", Verdict) << Leave::ClickZahl1 << Right;
+        QTest::addRow("click Zahl2 %s", Verdict) << Leave::ClickZahl2 << Right;
     }
 }
 
@@ -88,9 +86,9 @@ void AnswerCheckTest::EachWayOfLeavingChecks()
     const int Product = W.Product();
     W.TypeAnswer(QString::number(right ? Product : Product + 1));
     LeaveAnswer(W, how);
-    QCOMPARE(W.PanelText(), right ? QStringLiteral("Richtig !!!") : Wrong(Product));
+    QCOMPARE(W.PanelText(), right ? DrillFacts::Right() : DrillFacts::Wrong(Product));
     QCOMPARE(W.Answer()->text(), QString::number(right ? Product : Product + 1)); // not cleared
-    QCOMPARE(Summary(W), QStringLiteral("%1 Aufgaben von 1 richtig gelöst").arg(right ? 1 : 0));
+    QCOMPARE(Summary(W), DrillFacts::Summary(right ? 1 : 0, 1));
 }
 
 void AnswerCheckTest::ReadsEveryNumberForm_data()
@@ -115,7 +113,7 @@ void AnswerCheckTest::ReadsEveryNumberForm()
     W.TypeAnswer(format.replace("{d}", QString::number(Product))
                      .replace("{x}", QString::number(Product, 16).toUpper()));
     W.PressKey(Qt::Key_Tab);
-    QCOMPARE(W.PanelText(), right ? QStringLiteral("Richtig !!!") : Wrong(Product));
+    QCOMPARE(W.PanelText(), right ? DrillFacts::Right() : DrillFacts::Wrong(Product));
 }
 
 void AnswerCheckTest::LaterTasksRange()
@@ -189,8 +187,8 @@ void AnswerCheckTest::SecondExitRechecksOldText()
     const int Second = W.Product();
     W.PressKey(Qt::Key_Tab);
     W.PressKey(Qt::Key_Tab);
-    QCOMPARE(W.PanelText(), First == Second ? QStringLiteral("Richtig !!!") : Wrong(Second));
-    QCOMPARE(Summary(W), QStringLiteral("%1 Aufgaben von 2 richtig gelöst").arg(First == Second ? 2 : 1));
+    QCOMPARE(W.PanelText(), First == Second ? DrillFacts::Right() : DrillFacts::Wrong(Second));
+    QCOMPARE(Summary(W), DrillFacts::Summary(First == Second ? 2 : 1, 2));
 }
 
 void AnswerCheckTest::BadAnswerChangesNothing_data()
@@ -221,18 +219,18 @@ void AnswerCheckTest::BadAnswerChangesNothing()
     LeaveAnswer(W, how);
     QCOMPARE(Boxes.Count(), 1);
     const SeenErrorBox& Box = Boxes.Last();
-    QCOMPARE(Box.Text, "'" + typed + "' ist kein gültiger Integerwert.");
+    QCOMPARE(Box.Text, DrillFacts::NotANumber(typed));
     QCOMPARE(Box.Caption, QString::fromStdString(Application.Title()));
     QCOMPARE(Box.Icon, int(QMessageBox::Critical));
     QCOMPARE(Box.Buttons, int(QMessageBox::Ok));
     QCOMPARE(Box.WindowBehind, W.Window());
 
-    QCOMPARE(W.PanelText(), QStringLiteral("Richtig !!!"));
+    QCOMPARE(W.PanelText(), DrillFacts::Right());
     QCOMPARE(Task(W), Before);
     QCOMPARE(W.Answer()->text(), typed);
     QTRY_COMPARE(QApplication::focusWidget(), W.Window()->findChild<QWidget*>(focusName));
     QVERIFY(W.Window()->isActiveWindow());
-    QCOMPARE(Summary(W), QStringLiteral("1 Aufgaben von 1 richtig gelöst"));
+    QCOMPARE(Summary(W), DrillFacts::Summary(1, 1));
 }
 
 void AnswerCheckTest::PastedTextEndsInACleanBox_data()
@@ -257,7 +255,7 @@ void AnswerCheckTest::PastedTextEndsInACleanBox()
     ErrorBoxCloser Boxes([&BoxGeometry](QMessageBox* Box) { BoxGeometry = Box->frameGeometry(); });
     W.PressKey(Qt::Key_Tab);
     QCOMPARE(Boxes.Count(), 1);
-    QVERIFY2(Boxes.Last().Text.endsWith(QStringLiteral("' ist kein gültiger Integerwert.")),
+    QVERIFY2(Boxes.Last().Text.endsWith(DrillFacts::NotANumber(QString()).mid(2)),
              qPrintable(Boxes.Last().Text));
     QVERIFY2(W.Window()->screen()->availableGeometry().contains(BoxGeometry),
              qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(BoxGeometry.x()).arg(BoxGeometry.y())

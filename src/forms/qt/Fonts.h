@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDescription.h"
+#include "forms/FormDescription.h"
 
 #include <QFont>
 

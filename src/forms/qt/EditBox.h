@@ -7,6 +7,8 @@ class TEdit;
 // A single-line edit box that reports when the focus moves on to another
 // control of its window.
 class EditBox : public QLineEdit {
+    Q_OBJECT
+
 public:
     EditBox(TEdit& Owner, QWidget* Parent);
 

@@ -1,5 +1,5 @@
 #include "forms/ApplicationTitle.h"
-#include "forms/ErrorBox.h"
+#include "forms/qt/ErrorBox.h"
 #include "forms/ErrorMessage.h"
 
 #include <QFontMetrics>
@@ -20,24 +20,24 @@ private slots:
 
 void ErrorTextTest::TitleFromExecutablePath_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("unix path") << "/usr/bin/pZorbix" << "pzorbix";
-    QTest::newRow("windows path") << "C:\\Programme\\Zorbix\\PZORBIX.EXE" << "Pzorbix";
-    QTest::newRow("first dot ends it") << "/opt/z/Mein.Programm.exe" << "Mein";
-    QTest::newRow("dot in folder only") << "/opt/v1.0/Zorbix" << "Zorbix";
-    QTest::newRow("mixed separators") << "C:/a\\b/KLEIN" << "Klein";
-    QTest::newRow("no folder") << "Zorbix" << "Zorbix";
-    QTest::newRow("umlauts lowered") << "/x/ÜBUNG" << "Übung";
-    QTest::newRow("starts with dot") << "/x/.hidden" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("title");
+    QTest::newRow("unix path") << QByteArray("/usr/bin/pZorbix") << QByteArray("pzorbix");
+    QTest::newRow("windows path") << QByteArray("C:\\Programme\\Zorbix\\PZORBIX.EXE") << QByteArray("Pzorbix");
+    QTest::newRow("first dot ends it") << QByteArray("/opt/z/Mein.Programm.exe") << QByteArray("Mein");
+    QTest::newRow("dot in folder only") << QByteArray("/opt/v1.0/Zorbix") << QByteArray("Zorbix");
+    QTest::newRow("mixed separators") << QByteArray("C:/a\\b/KLEIN") << QByteArray("Klein");
+    QTest::newRow("no folder") << QByteArray("Zorbix") << QByteArray("Zorbix");
+    QTest::newRow("umlauts lowered") << QByteArray("/x/ÜBUNG") << QByteArray("Übung");
+    QTest::newRow("starts with dot") << QByteArray("/x/.hidden") << QByteArray("");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
 }
 
 void ErrorTextTest::TitleFromExecutablePath()
 {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(::TitleFromExecutablePath(path), title);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, title);
+    QCOMPARE(QByteArray::fromStdString(::TitleFromExecutablePath(path.toStdString())), title);
 }
 
 void ErrorTextTest::FullStop_data()

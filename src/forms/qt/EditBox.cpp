@@ -1,7 +1,7 @@
 #include "EditBox.h"
 
-#include "Application.h"
-#include "Controls.h"
+#include "forms/Application.h"
+#include "forms/Controls.h"
 
 #include <QApplication>
 #include <QFocusEvent>

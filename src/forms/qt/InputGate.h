@@ -6,6 +6,8 @@
 // the program is ending, and abandons a mouse press whose focus change
 // raised an error.
 class InputGate : public QObject {
+    Q_OBJECT
+
 public:
     void BlockAll() { blocked_ = true; }
     void Open();
@@ -19,3 +21,7 @@ private:
     bool blocked_ = false;
     bool abandonPress_ = false;
 };
+
+// The one gate, filtering the events of the whole application.
+InputGate& TheInputGate();
+void InstallInputGate();

@@ -2,8 +2,7 @@
 # What cmake --install lays down and what CPack packs: the program, its
 # desktop entry, its icon in every size and its AppStream metadata, all valid.
 set -euo pipefail
-build="$1"
-id=de.zorbix.Multiplikation
+build="$1" id="$2" sizes="$3" # the build tree, the application id, the icon sizes
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,7 +15,7 @@ expected=(
     "$share/metainfo/$id.metainfo.xml"
     "$share/icons/hicolor/scalable/apps/$id.svg"
 )
-for size in 16 24 32 48 64 128 256; do
+for size in $sizes; do
     expected+=("$share/icons/hicolor/${size}x${size}/apps/$id.png")
     identify -format '%wx%h' "$share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" \
         || fail "icon $size is not ${size}x${size}"

@@ -1,0 +1,240 @@
+// The class library on its own: small made-up forms, driven through real
+// input, checked through the library's own API, so that the same table
+// holds for every implementation of it.
+
+#include "UserInput.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// A form of any description: every control is published under its name,
+// and the handlers "Exit", "Click" and "Activate" log who raised them.
+class TTestForm : public TForm {
+public:
+    explicit TTestForm(const FormDescription& Description, std::vector<PublishedField> Extra = {})
+    {
+        std::vector<PublishedField> Fields = std::move(Extra);
+        for (const ControlDescription& C : Description.Controls)
+            Fields.push_back(Field(C.Name, Published[C.Name]));
+        Load(Description, Fields,
+             {Method("Exit", this, &TTestForm::Log<'X'>), Method("Click", this, &TTestForm::Log<'C'>),
+              Method("Activate", this, &TTestForm::Log<'A'>)});
+    }
+
+    TControl& operator[](const std::string& Name) { return *Published.at(Name); }
+    std::string Focus() const { return ActiveControl() ? ActiveControl()->Name() : std::string("-"); }
+
+    std::map<std::string, TControl*> Published;
+    std::vector<std::string> Calls; // "X:Name" for an exit, "C:" a click, "A:" an activation
+
+private:
+    template <char Event>
+    void Log(TObject* Sender)
+    {
+        Calls.push_back(std::string(1, Event) + ":" + static_cast<TComponent*>(Sender)->Name());
+    }
+};
+
+ControlDescription Edit(std::string Name, int TabOrder, bool TabStop, int Left)
+{
+    return {.Name = std::move(Name), .Kind = ControlKind::Edit, .Left = Left, .Top = 10, .Width = 80, .Height = 21,
+            .TabOrder = TabOrder, .TabStop = TabStop, .OnExit = "Exit"};
+}
+
+FormDescription Describe(std::vector<ControlDescription> Controls)
+{
+    return {.Name = "Probe", .Left = 100, .Top = 100, .Width = 600, .Height = 200, .Caption = "Probe",
+            .Font = {.Name = "MS Sans Serif", .Height = -11}, .OnActivate = "Activate",
+            .Controls = std::move(Controls)};
+}
+
+// Shows the form and waits for its first activation.
+void ShowAndActivate(TTestForm& Form)
+{
+    Form.Show();
+    ASSERT_TRUE(UserInput::WaitFor([&Form] { return !Form.Calls.empty(); }));
+}
+
+} // namespace
+
+// --- The tab order -----------------------------------------------------
+
+struct TabOrderCase {
+    const char* Name;
+    std::vector<ControlDescription> Controls;
+    std::string FirstFocus;
+    std::vector<std::string> ByTab; // where each Tab leads, from the first focus
+};
+
+void PrintTo(const TabOrderCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class TabOrder : public testing::TestWithParam<TabOrderCase> {};
+
+TEST_P(TabOrder, FirstTabStopTakesTheFocusAndTabFollowsTheOrder)
+{
+    TTestForm Form(Describe(GetParam().Controls));
+    ShowAndActivate(Form);
+    EXPECT_EQ(Form.Focus(), GetParam().FirstFocus);
+    for (const std::string& Next : GetParam().ByTab) {
+        UserInput::PressTab(Form);
+        EXPECT_EQ(Form.Focus(), Next);
+    }
+    // Shift+Tab walks the same chain backwards.
+    for (auto Back = GetParam().ByTab.rbegin() + 1; Back != GetParam().ByTab.rend(); ++Back) {
+        UserInput::PressShiftTab(Form);
+        EXPECT_EQ(Form.Focus(), *Back);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TabOrder,
+    testing::Values(
+        TabOrderCase{"OrderNotCreation",
+                     {Edit("C", 2, true, 10), Edit("A", 0, true, 110), Edit("B", 1, true, 210)},
+                     "A",
+                     {"B", "C", "A"}},
+        TabOrderCase{"NoTabStopFirstInOrder",
+                     {Edit("A", 0, false, 10), Edit("B", 1, true, 110), Edit("C", 2, true, 210)},
+                     "B",
+                     {"C", "B"}},
+        TabOrderCase{"EqualOrdersKeepCreationOrder",
+                     {Edit("A", 1, true, 10), Edit("B", 0, true, 110), Edit("C", 1, true, 210)},
+                     "B",
+                     {"A", "C", "B"}},
+        TabOrderCase{"ButtonAmongEdits",
+                     {Edit("A", 1, true, 10),
+                      {.Name = "Knopf", .Kind = ControlKind::Button, .Left = 10, .Top = 50, .Width = 80,
+                       .Height = 30, .Caption = "Knopf", .TabOrder = 0, .TabStop = true},
+                      Edit("B", 2, false, 110)},
+                     "Knopf",
+                     {"A", "Knopf"}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- Which control takes the focus, and how ------------------------------
+
+struct FocusCase {
+    const char* Name;
+    ControlKind Kind;
+    bool TabStop;
+    bool ByTab;
+    bool ByClick;
+};
+
+void PrintTo(const FocusCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class FocusOfEachKind : public testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusOfEachKind, TakesTheFocusAsItsKindAndTabStopSay)
+{
+    const FocusCase& Case = GetParam();
+    TTestForm Form(Describe({Edit("Start", 0, true, 10),
+                             {.Name = "Probe", .Kind = Case.Kind, .Left = 200, .Top = 60, .Width = 120, .Height = 30,
+                              .Caption = "Probe", .TabOrder = 1, .TabStop = Case.TabStop}}));
+    ShowAndActivate(Form);
+    UserInput::PressTab(Form);
+    EXPECT_EQ(Form.Focus(), Case.ByTab ? "Probe" : "Start");
+    UserInput::Click(Form["Start"]);
+    UserInput::Click(Form["Probe"]);
+    EXPECT_EQ(Form.Focus(), Case.ByClick ? "Probe" : "Start");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FocusOfEachKind,
+                         testing::Values(FocusCase{"EditTabStop", ControlKind::Edit, true, true, true},
+                                         FocusCase{"EditNoTabStop", ControlKind::Edit, false, false, true},
+                                         FocusCase{"ButtonTabStop", ControlKind::Button, true, true, true},
+                                         FocusCase{"ButtonNoTabStop", ControlKind::Button, false, false, true},
+                                         FocusCase{"LabelTabStop", ControlKind::Label, true, false, false},
+                                         FocusCase{"PanelTabStop", ControlKind::Panel, true, false, false}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- Descriptions that do not fit the form class -------------------------
+
+struct RefusedCase {
+    const char* Name;
+    FormDescription Description;
+    std::string Named; // what the error must name
+};
+
+void PrintTo(const RefusedCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class RefusedDescription : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedDescription, RaisesAnErrorNamingTheFault)
+{
+    TButton* WrongClass = nullptr;
+    try {
+        TTestForm Form(GetParam().Description, {Field("Falsch", WrongClass)});
+        FAIL() << "loaded";
+    } catch (const EFormError& E) {
+        EXPECT_NE(std::string(E.what()).find(GetParam().Named), std::string::npos) << E.what();
+    }
+}
+
+FormDescription WithActivate(std::string Name)
+{
+    FormDescription D = Describe({Edit("A", 0, true, 10)});
+    D.OnActivate = std::move(Name);
+    return D;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RefusedDescription,
+    testing::Values(
+        RefusedCase{"UnknownOnExit",
+                    Describe({{.Name = "A", .Kind = ControlKind::Edit, .OnExit = "Verlassen"}}),
+                    "Verlassen"},
+        RefusedCase{"UnknownOnClick",
+                    Describe({{.Name = "B", .Kind = ControlKind::Button, .OnClick = "Gedrueckt"}}),
+                    "Gedrueckt"},
+        RefusedCase{"UnknownOnActivate", WithActivate("Aktiviert"), "Aktiviert"},
+        // "Falsch" is published as a button: an edit box cannot take its place.
+        RefusedCase{"FieldOfAnotherClass", Describe({{.Name = "Falsch", .Kind = ControlKind::Edit}}), "Falsch"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- Labels ---------------------------------------------------------------
+
+TEST(Label, FitsItsCaptionFromItsDescribedPlace)
+{
+    TTestForm Form(Describe({{.Name = "L", .Kind = ControlKind::Label, .Left = 30, .Top = 40, .Width = 400,
+                              .Height = 60, .Caption = "kurz"}}));
+    auto& L = static_cast<TLabel&>(Form["L"]);
+    const TRect Short = L.BoundsRect();
+    EXPECT_EQ(Short.Left, 30);
+    EXPECT_EQ(Short.Top, 40);
+    EXPECT_GT(Short.Width, 0);
+    EXPECT_LT(Short.Width, 400);
+    EXPECT_LT(Short.Height, 60);
+
+    L.SetCaption("ein deutlich längerer Text");
+    EXPECT_GT(L.BoundsRect().Width, Short.Width);
+    EXPECT_EQ(L.BoundsRect().Left, 30);
+}
+
+// --- Events -----------------------------------------------------------------
+
+TEST(Events, ExitFiresForAMoveToAnotherControlOnly)
+{
+    TTestForm Form(Describe({Edit("A", 0, true, 10), Edit("B", 1, false, 110),
+                             {.Name = "K", .Kind = ControlKind::Button, .Left = 10, .Top = 60, .Width = 80,
+                              .Height = 30, .Caption = "K", .TabOrder = 2, .TabStop = true, .OnClick = "Click"}}));
+    ShowAndActivate(Form);
+    UserInput::SwitchAwayAndBack(Form); // the window loses the focus: no exit
+    UserInput::PressTab(Form);          // A to K
+    UserInput::PressShiftTab(Form);     // K to A
+    UserInput::Click(Form["B"]);        // A to B
+    UserInput::Click(Form["K"]);        // B to K, and a click
+    EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A", "X:A", "X:B", "C:K"}));
+    EXPECT_EQ(Form.Focus(), "K");
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    Application.Initialize();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,44 @@
+#include "DrillFacts.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QJsonObject& Facts()
+{
+    static const QJsonObject Loaded = [] {
+        QFile File(QStringLiteral(ZORBIX_DRILL_FACTS));
+        if (!File.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", ZORBIX_DRILL_FACTS);
+        return QJsonDocument::fromJson(File.readAll()).object();
+    }();
+    return Loaded;
+}
+
+QString Text(const char* Key)
+{
+    return Facts().value(QLatin1String(Key)).toString();
+}
+
+} // namespace
+
+QString DrillFacts::Caption() { return Text("caption"); }
+QString DrillFacts::Explanation() { return Text("explanation"); }
+QString DrillFacts::ButtonCaption() { return Text("button"); }
+QString DrillFacts::Right() { return Text("right"); }
+QString DrillFacts::Wrong(int Product) { return Text("wrong").arg(Product); }
+QString DrillFacts::Summary(int Right, int Total) { return Text("summary").arg(Right).arg(Total); }
+QString DrillFacts::NotANumber(const QString& Typed) { return Text("notANumber").arg(Typed); }
+
+QRect DrillFacts::OuterGeometry()
+{
+    const QJsonObject Outer = Facts().value(QLatin1String("outer")).toObject();
+    return {Outer["left"].toInt(), Outer["top"].toInt(), Outer["width"].toInt(), Outer["height"].toInt()};
+}
+
+QString DrillFacts::SpokenName(const QString& Control)
+{
+    return Facts().value(QLatin1String("spokenNames")).toObject().value(Control).toString();
+}
