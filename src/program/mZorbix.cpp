@@ -32,11 +32,9 @@ TForm1::TForm1()
 {
     Load(Form1Description(),
          {Field("EdZahl1", EdZahl1), Field("EdZahl2", EdZahl2), Field("EdErgebnis", EdErgebnis),
-          Field("BtEnde", BtEnde), Field("PnAnzeige", PnAnzeige), Field("LbMal", LbMal),
-          Field("LbGleich", LbGleich), Field("LbErklaerung", LbErklaerung),
-          Field("LbCopyright", LbCopyright)},
-         {Method("BtEndeClick", this, &TForm1::BtEndeClick),
-          Method("Ergebnis", this, &TForm1::Ergebnis),
+          Field("BtEnde", BtEnde), Field("PnAnzeige", PnAnzeige), Field("LbMal", LbMal), Field("LbGleich", LbGleich),
+          Field("LbErklaerung", LbErklaerung), Field("LbCopyright", LbCopyright)},
+         {Method("BtEndeClick", this, &TForm1::BtEndeClick), Method("Ergebnis", this, &TForm1::Ergebnis),
           Method("FormActivate", this, &TForm1::FormActivate)});
 }
 

@@ -5,7 +5,10 @@
 namespace {
 
 // Deliberately not <cctype>: classification must not depend on the locale.
-bool IsDecimalDigit(char C) { return C >= '0' && C <= '9'; }
+bool IsDecimalDigit(char C)
+{
+    return C >= '0' && C <= '9';
+}
 
 std::optional<unsigned> HexDigitValue(char C)
 {

@@ -1,6 +1,6 @@
 #include "forms/ApplicationTitle.h"
-#include "forms/qt/ErrorBox.h"
 #include "forms/ErrorMessage.h"
+#include "forms/qt/ErrorBox.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -42,14 +42,27 @@ private:
 
 ControlDescription Edit(std::string Name, int TabOrder, bool TabStop, int Left)
 {
-    return {.Name = std::move(Name), .Kind = ControlKind::Edit, .Left = Left, .Top = 10, .Width = 80, .Height = 21,
-            .TabOrder = TabOrder, .TabStop = TabStop, .OnExit = "Exit"};
+    return {.Name = std::move(Name),
+            .Kind = ControlKind::Edit,
+            .Left = Left,
+            .Top = 10,
+            .Width = 80,
+            .Height = 21,
+            .TabOrder = TabOrder,
+            .TabStop = TabStop,
+            .OnExit = "Exit"};
 }
 
 FormDescription Describe(std::vector<ControlDescription> Controls)
 {
-    return {.Name = "Probe", .Left = 100, .Top = 100, .Width = 600, .Height = 200, .Caption = "Probe",
-            .Font = {.Name = "MS Sans Serif", .Height = -11}, .OnActivate = "Activate",
+    return {.Name = "Probe",
+            .Left = 100,
+            .Top = 100,
+            .Width = 600,
+            .Height = 200,
+            .Caption = "Probe",
+            .Font = {.Name = "MS Sans Serif", .Height = -11},
+            .OnActivate = "Activate",
             .Controls = std::move(Controls)};
 }
 
@@ -71,7 +84,10 @@ struct TabOrderCase {
     std::vector<std::string> ByTab; // where each Tab leads, from the first focus
 };
 
-void PrintTo(const TabOrderCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const TabOrderCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class TabOrder : public testing::TestWithParam<TabOrderCase> {};
 
@@ -93,26 +109,32 @@ TEST_P(TabOrder, FirstTabStopTakesTheFocusAndTabFollowsTheOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TabOrder,
-    testing::Values(
-        TabOrderCase{"OrderNotCreation",
-                     {Edit("C", 2, true, 10), Edit("A", 0, true, 110), Edit("B", 1, true, 210)},
-                     "A",
-                     {"B", "C", "A"}},
-        TabOrderCase{"NoTabStopFirstInOrder",
-                     {Edit("A", 0, false, 10), Edit("B", 1, true, 110), Edit("C", 2, true, 210)},
-                     "B",
-                     {"C", "B"}},
-        TabOrderCase{"EqualOrdersKeepCreationOrder",
-                     {Edit("A", 1, true, 10), Edit("B", 0, true, 110), Edit("C", 1, true, 210)},
-                     "B",
-                     {"A", "C", "B"}},
-        TabOrderCase{"ButtonAmongEdits",
-                     {Edit("A", 1, true, 10),
-                      {.Name = "Knopf", .Kind = ControlKind::Button, .Left = 10, .Top = 50, .Width = 80,
-                       .Height = 30, .Caption = "Knopf", .TabOrder = 0, .TabStop = true},
-                      Edit("B", 2, false, 110)},
-                     "Knopf",
-                     {"A", "Knopf"}}),
+    testing::Values(TabOrderCase{"OrderNotCreation",
+                                 {Edit("C", 2, true, 10), Edit("A", 0, true, 110), Edit("B", 1, true, 210)},
+                                 "A",
+                                 {"B", "C", "A"}},
+                    TabOrderCase{"NoTabStopFirstInOrder",
+                                 {Edit("A", 0, false, 10), Edit("B", 1, true, 110), Edit("C", 2, true, 210)},
+                                 "B",
+                                 {"C", "B"}},
+                    TabOrderCase{"EqualOrdersKeepCreationOrder",
+                                 {Edit("A", 1, true, 10), Edit("B", 0, true, 110), Edit("C", 1, true, 210)},
+                                 "B",
+                                 {"A", "C", "B"}},
+                    TabOrderCase{"ButtonAmongEdits",
+                                 {Edit("A", 1, true, 10),
+                                  {.Name = "Knopf",
+                                   .Kind = ControlKind::Button,
+                                   .Left = 10,
+                                   .Top = 50,
+                                   .Width = 80,
+                                   .Height = 30,
+                                   .Caption = "Knopf",
+                                   .TabOrder = 0,
+                                   .TabStop = true},
+                                  Edit("B", 2, false, 110)},
+                                 "Knopf",
+                                 {"A", "Knopf"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- Which control takes the focus, and how ------------------------------
@@ -125,7 +147,10 @@ struct FocusCase {
     bool ByClick;
 };
 
-void PrintTo(const FocusCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const FocusCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class FocusOfEachKind : public testing::TestWithParam<FocusCase> {};
 
@@ -133,8 +158,15 @@ TEST_P(FocusOfEachKind, TakesTheFocusAsItsKindAndTabStopSay)
 {
     const FocusCase& Case = GetParam();
     TTestForm Form(Describe({Edit("Start", 0, true, 10),
-                             {.Name = "Probe", .Kind = Case.Kind, .Left = 200, .Top = 60, .Width = 120, .Height = 30,
-                              .Caption = "Probe", .TabOrder = 1, .TabStop = Case.TabStop}}));
+                             {.Name = "Probe",
+                              .Kind = Case.Kind,
+                              .Left = 200,
+                              .Top = 60,
+                              .Width = 120,
+                              .Height = 30,
+                              .Caption = "Probe",
+                              .TabOrder = 1,
+                              .TabStop = Case.TabStop}}));
     ShowAndActivate(Form);
     UserInput::PressTab(Form);
     EXPECT_EQ(Form.Focus(), Case.ByTab ? "Probe" : "Start");
@@ -160,7 +192,10 @@ struct RefusedCase {
     std::string Named; // what the error must name
 };
 
-void PrintTo(const RefusedCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const RefusedCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class RefusedDescription : public testing::TestWithParam<RefusedCase> {};
 
@@ -185,11 +220,9 @@ FormDescription WithActivate(std::string Name)
 INSTANTIATE_TEST_SUITE_P(
     Forms, RefusedDescription,
     testing::Values(
-        RefusedCase{"UnknownOnExit",
-                    Describe({{.Name = "A", .Kind = ControlKind::Edit, .OnExit = "Verlassen"}}),
+        RefusedCase{"UnknownOnExit", Describe({{.Name = "A", .Kind = ControlKind::Edit, .OnExit = "Verlassen"}}),
                     "Verlassen"},
-        RefusedCase{"UnknownOnClick",
-                    Describe({{.Name = "B", .Kind = ControlKind::Button, .OnClick = "Gedrueckt"}}),
+        RefusedCase{"UnknownOnClick", Describe({{.Name = "B", .Kind = ControlKind::Button, .OnClick = "Gedrueckt"}}),
                     "Gedrueckt"},
         RefusedCase{"UnknownOnActivate", WithActivate("Aktiviert"), "Aktiviert"},
         // "Falsch" is published as a button: an edit box cannot take its place.
@@ -200,8 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Label, FitsItsCaptionFromItsDescribedPlace)
 {
-    TTestForm Form(Describe({{.Name = "L", .Kind = ControlKind::Label, .Left = 30, .Top = 40, .Width = 400,
-                              .Height = 60, .Caption = "kurz"}}));
+    TTestForm Form(Describe({{.Name = "L",
+                              .Kind = ControlKind::Label,
+                              .Left = 30,
+                              .Top = 40,
+                              .Width = 400,
+                              .Height = 60,
+                              .Caption = "kurz"}}));
     auto& L = static_cast<TLabel&>(Form["L"]);
     const TRect Short = L.BoundsRect();
     EXPECT_EQ(Short.Left, 30);
@@ -219,15 +257,24 @@ TEST(Label, FitsItsCaptionFromItsDescribedPlace)
 
 TEST(Events, ExitFiresForAMoveToAnotherControlOnly)
 {
-    TTestForm Form(Describe({Edit("A", 0, true, 10), Edit("B", 1, false, 110),
-                             {.Name = "K", .Kind = ControlKind::Button, .Left = 10, .Top = 60, .Width = 80,
-                              .Height = 30, .Caption = "K", .TabOrder = 2, .TabStop = true, .OnClick = "Click"}}));
+    TTestForm Form(Describe({Edit("A", 0, true, 10),
+                             Edit("B", 1, false, 110),
+                             {.Name = "K",
+                              .Kind = ControlKind::Button,
+                              .Left = 10,
+                              .Top = 60,
+                              .Width = 80,
+                              .Height = 30,
+                              .Caption = "K",
+                              .TabOrder = 2,
+                              .TabStop = true,
+                              .OnClick = "Click"}}));
     ShowAndActivate(Form);
     UserInput::SwitchAwayAndBack(Form); // the window loses the focus: no exit
-    UserInput::PressTab(Form);          // A to K
-    UserInput::PressShiftTab(Form);     // K to A
-    UserInput::Click(Form["B"]);        // A to B
-    UserInput::Click(Form["K"]);        // B to K, and a click
+    UserInput::PressTab(Form); // A to K
+    UserInput::PressShiftTab(Form); // K to A
+    UserInput::Click(Form["B"]); // A to B
+    UserInput::Click(Form["K"]); // B to K, and a click
     EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A", "X:A", "X:B", "C:K"}));
     EXPECT_EQ(Form.Focus(), "K");
 }

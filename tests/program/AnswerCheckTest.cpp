@@ -16,7 +16,10 @@
 
 namespace {
 
-QString Task(const DrillWindow& W) { return W.Zahl1()->text() + "*" + W.Zahl2()->text(); }
+QString Task(const DrillWindow& W)
+{
+    return W.Zahl1()->text() + "*" + W.Zahl2()->text();
+}
 
 // Leaves the answer box the way a user can.
 enum class Leave { Tab, Backtab, ClickZahl1, ClickZahl2, ClickBeenden };
@@ -24,11 +27,21 @@ enum class Leave { Tab, Backtab, ClickZahl1, ClickZahl2, ClickBeenden };
 void LeaveAnswer(DrillWindow& W, Leave How)
 {
     switch (How) {
-    case Leave::Tab: W.PressKey(Qt::Key_Tab); break;
-    case Leave::Backtab: W.PressKey(Qt::Key_Tab, Qt::ShiftModifier); break;
-    case Leave::ClickZahl1: W.Click(W.Zahl1()); break;
-    case Leave::ClickZahl2: W.Click(W.Zahl2()); break;
-    case Leave::ClickBeenden: W.Click(W.Beenden()); break;
+    case Leave::Tab:
+        W.PressKey(Qt::Key_Tab);
+        break;
+    case Leave::Backtab:
+        W.PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        break;
+    case Leave::ClickZahl1:
+        W.Click(W.Zahl1());
+        break;
+    case Leave::ClickZahl2:
+        W.Click(W.Zahl2());
+        break;
+    case Leave::ClickBeenden:
+        W.Click(W.Beenden());
+        break;
     }
 }
 
@@ -110,8 +123,8 @@ void AnswerCheckTest::ReadsEveryNumberForm()
     QFETCH(bool, right);
     DrillWindow W;
     const int Product = W.Product();
-    W.TypeAnswer(format.replace("{d}", QString::number(Product))
-                     .replace("{x}", QString::number(Product, 16).toUpper()));
+    W.TypeAnswer(
+        format.replace("{d}", QString::number(Product)).replace("{x}", QString::number(Product, 16).toUpper()));
     W.PressKey(Qt::Key_Tab);
     QCOMPARE(W.PanelText(), right ? DrillFacts::Right() : DrillFacts::Wrong(Product));
 }
@@ -196,11 +209,16 @@ void AnswerCheckTest::BadAnswerChangesNothing_data()
     QTest::addColumn<Leave>("how");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("focusName");
-    QTest::newRow("letters, Tab") << Leave::Tab << "abc" << "BtEnde";
-    QTest::newRow("empty, Shift+Tab") << Leave::Backtab << "" << "BtEnde";
-    QTest::newRow("trailing blank, click Zahl1") << Leave::ClickZahl1 << "56 " << "EdZahl1";
-    QTest::newRow("too big, click Zahl2") << Leave::ClickZahl2 << "2147483648" << "EdZahl2";
-    QTest::newRow("rich text, Tab") << Leave::Tab << "<b>5</b>" << "BtEnde";
+    QTest::newRow("letters, Tab") << Leave::Tab << "abc"
+                                  << "BtEnde";
+    QTest::newRow("empty, Shift+Tab") << Leave::Backtab << ""
+                                      << "BtEnde";
+    QTest::newRow("trailing blank, click Zahl1") << Leave::ClickZahl1 << "56 "
+                                                 << "EdZahl1";
+    QTest::newRow("too big, click Zahl2") << Leave::ClickZahl2 << "2147483648"
+                                          << "EdZahl2";
+    QTest::newRow("rich text, Tab") << Leave::Tab << "<b>5</b>"
+                                    << "BtEnde";
 }
 
 void AnswerCheckTest::BadAnswerChangesNothing()
@@ -255,11 +273,13 @@ void AnswerCheckTest::PastedTextEndsInACleanBox()
     ErrorBoxCloser Boxes([&BoxGeometry](QMessageBox* Box) { BoxGeometry = Box->frameGeometry(); });
     W.PressKey(Qt::Key_Tab);
     QCOMPARE(Boxes.Count(), 1);
-    QVERIFY2(Boxes.Last().Text.endsWith(DrillFacts::NotANumber(QString()).mid(2)),
-             qPrintable(Boxes.Last().Text));
+    QVERIFY2(Boxes.Last().Text.endsWith(DrillFacts::NotANumber(QString()).mid(2)), qPrintable(Boxes.Last().Text));
     QVERIFY2(W.Window()->screen()->availableGeometry().contains(BoxGeometry),
-             qPrintable(QStringLiteral("box at %1,%2 %3x%4").arg(BoxGeometry.x()).arg(BoxGeometry.y())
-                            .arg(BoxGeometry.width()).arg(BoxGeometry.height())));
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                            .arg(BoxGeometry.x())
+                            .arg(BoxGeometry.y())
+                            .arg(BoxGeometry.width())
+                            .arg(BoxGeometry.height())));
     QVERIFY(W.PanelText().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), W.Beenden());
 }

@@ -1,8 +1,8 @@
 #include "DrillFacts.h"
 #include "DrillWindow.h"
-#include "mZorbix.h"
 #include "RecordingSleep.h"
 #include "forms/Application.h"
+#include "mZorbix.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -43,7 +43,10 @@ const ControlDescription& Described(const QString& Name)
                          [&Name](const ControlDescription& D) { return D.Name == Name.toStdString(); });
 }
 
-int PixelSize(const FontDescription& Font) { return -Font.Height; }
+int PixelSize(const FontDescription& Font)
+{
+    return -Font.Height;
+}
 
 // What of a control the user sees: a label only its inked caption, which
 // may start left of where its blanks put the text.
@@ -180,8 +183,7 @@ void MainWindowTest::TabChainFollowsTheDescription()
     DrillWindow W;
     W.TypeAnswer(QString::number(W.Product()));
     for (std::size_t Step = 0; Step <= Stops.size(); ++Step) {
-        QCOMPARE(QApplication::focusWidget()->objectName(),
-                 QString::fromStdString(Stops[Step % Stops.size()].Name));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromStdString(Stops[Step % Stops.size()].Name));
         W.PressKey(Qt::Key_Tab);
     }
 }
@@ -202,9 +204,10 @@ void MainWindowTest::TabMovesOnlyBetweenAnswerAndButton()
 {
     DrillWindow W;
     W.TypeAnswer(QString::number(W.Product()));
-    const QList<QPair<Qt::KeyboardModifiers, QWidget*>> Steps = {
-        {Qt::NoModifier, W.Beenden()}, {Qt::NoModifier, W.Answer()},
-        {Qt::ShiftModifier, W.Beenden()}, {Qt::ShiftModifier, W.Answer()}};
+    const QList<QPair<Qt::KeyboardModifiers, QWidget*>> Steps = {{Qt::NoModifier, W.Beenden()},
+                                                                 {Qt::NoModifier, W.Answer()},
+                                                                 {Qt::ShiftModifier, W.Beenden()},
+                                                                 {Qt::ShiftModifier, W.Answer()}};
     for (const auto& [Modifiers, Expected] : Steps) {
         W.PressKey(Qt::Key_Tab, Modifiers);
         QCOMPARE(QApplication::focusWidget(), Expected);

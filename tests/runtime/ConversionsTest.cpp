@@ -65,7 +65,8 @@ void ConversionsTest::StrToIntRejects_data()
     QTest::newRow("two signs") << QByteArray("+-5");
     QTest::newRow("blank after sign") << QByteArray("- 5");
     QTest::newRow("tab before") << QByteArray("\t56");
-    QTest::newRow("non-breaking space before") << QByteArray("\xC2\xA0" "56");
+    QTest::newRow("non-breaking space before") << QByteArray("\xC2\xA0"
+                                                             "56");
     QTest::newRow("max plus one") << QByteArray("2147483648");
     QTest::newRow("min minus one") << QByteArray("-2147483649");
     QTest::newRow("far too big") << QByteArray("99999999999999999999999999");
@@ -84,7 +85,9 @@ void ConversionsTest::StrToIntRejects_data()
     QTest::newRow("hex blank after prefix") << QByteArray("$ 38");
     QTest::newRow("double prefix") << QByteArray("0x$38");
     QTest::newRow("h suffix") << QByteArray("38h");
-    QTest::newRow("embedded nul") << QByteArray("5\0" "6", 3);
+    QTest::newRow("embedded nul") << QByteArray("5\0"
+                                                "6",
+                                                3);
     QTest::newRow("newline after") << QByteArray("56\n");
 }
 

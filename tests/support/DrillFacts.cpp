@@ -24,13 +24,34 @@ QString Text(const char* Key)
 
 } // namespace
 
-QString DrillFacts::Caption() { return Text("caption"); }
-QString DrillFacts::Explanation() { return Text("explanation"); }
-QString DrillFacts::ButtonCaption() { return Text("button"); }
-QString DrillFacts::Right() { return Text("right"); }
-QString DrillFacts::Wrong(int Product) { return Text("wrong").arg(Product); }
-QString DrillFacts::Summary(int Right, int Total) { return Text("summary").arg(Right).arg(Total); }
-QString DrillFacts::NotANumber(const QString& Typed) { return Text("notANumber").arg(Typed); }
+QString DrillFacts::Caption()
+{
+    return Text("caption");
+}
+QString DrillFacts::Explanation()
+{
+    return Text("explanation");
+}
+QString DrillFacts::ButtonCaption()
+{
+    return Text("button");
+}
+QString DrillFacts::Right()
+{
+    return Text("right");
+}
+QString DrillFacts::Wrong(int Product)
+{
+    return Text("wrong").arg(Product);
+}
+QString DrillFacts::Summary(int Right, int Total)
+{
+    return Text("summary").arg(Right).arg(Total);
+}
+QString DrillFacts::NotANumber(const QString& Typed)
+{
+    return Text("notANumber").arg(Typed);
+}
 
 QRect DrillFacts::OuterGeometry()
 {

@@ -35,12 +35,30 @@ DrillWindow::~DrillWindow()
     Application.FreeForms();
 }
 
-QWidget* DrillWindow::Window() const { return Form1->Handle(); }
-QLineEdit* DrillWindow::Zahl1() const { return Find<QLineEdit>("EdZahl1"); }
-QLineEdit* DrillWindow::Zahl2() const { return Find<QLineEdit>("EdZahl2"); }
-QLineEdit* DrillWindow::Answer() const { return Find<QLineEdit>("EdErgebnis"); }
-QPushButton* DrillWindow::Beenden() const { return Find<QPushButton>("BtEnde"); }
-QLabel* DrillWindow::Panel() const { return Find<QLabel>("PnAnzeige"); }
+QWidget* DrillWindow::Window() const
+{
+    return Form1->Handle();
+}
+QLineEdit* DrillWindow::Zahl1() const
+{
+    return Find<QLineEdit>("EdZahl1");
+}
+QLineEdit* DrillWindow::Zahl2() const
+{
+    return Find<QLineEdit>("EdZahl2");
+}
+QLineEdit* DrillWindow::Answer() const
+{
+    return Find<QLineEdit>("EdErgebnis");
+}
+QPushButton* DrillWindow::Beenden() const
+{
+    return Find<QPushButton>("BtEnde");
+}
+QLabel* DrillWindow::Panel() const
+{
+    return Find<QLabel>("PnAnzeige");
+}
 
 int DrillWindow::Product() const
 {
@@ -94,8 +112,7 @@ void ErrorBoxCloser::Poll()
     if (!Box || !Box->isVisible())
         return;
     ++count_;
-    last_ = {Box->windowTitle(), Box->text(), Box->icon(), int(Box->standardButtons()),
-             Box->parentWidget(), true};
+    last_ = {Box->windowTitle(), Box->text(), Box->icon(), int(Box->standardButtons()), Box->parentWidget(), true};
     if (before_)
         before_(Box);
     QTest::keyClick(Box, Qt::Key_Enter);

@@ -24,6 +24,5 @@ void EditBox::focusOutEvent(QFocusEvent* Event)
     const QWidget* Next = QApplication::focusWidget();
     if (!Next || Next == this || Next->window() != window())
         return;
-    Application.Dispatch(owner_.OnExit, &owner_,
-                         Reason == Qt::MouseFocusReason ? Trigger::MousePress : Trigger::Other);
+    Application.Dispatch(owner_.OnExit, &owner_, Reason == Qt::MouseFocusReason ? Trigger::MousePress : Trigger::Other);
 }

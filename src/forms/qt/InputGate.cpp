@@ -1,7 +1,7 @@
 #include "InputGate.h"
 
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 
 namespace {
@@ -41,15 +41,15 @@ void InputGate::AbandonPendingPress()
 {
     abandonPress_ = true;
     // Only the dispatch under way: a later press is the user's next one.
-    QMetaObject::invokeMethod(this, [this] { abandonPress_ = false; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { abandonPress_ = false; }, Qt::QueuedConnection);
 }
 
 bool InputGate::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (blocked_ && IsUserInput(Event->type()))
         return true;
-    if (abandonPress_ && (Event->type() == QEvent::MouseButtonPress
-                          || Event->type() == QEvent::MouseButtonDblClick)) {
+    if (abandonPress_ && (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)) {
         abandonPress_ = false;
         return true;
     }
