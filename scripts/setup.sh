@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ qt6-base-dev libgl-dev
+    # test: GoogleTest for the class library's own tests
+    googletest libgtest-dev
     # run: metric-compatible fonts for the window's design fonts
     fonts-liberation
     # test: fuzzing, a real X server with a window manager, real input, screenshots

@@ -40,17 +40,21 @@ private:
     }
 };
 
+// A control of any kind at Left, Top; edit boxes report their exits, buttons their clicks.
+ControlDescription Control(ControlKind Kind, std::string Name, int TabOrder, bool TabStop, int Left, int Top = 10)
+{
+    ControlDescription D{.Name = std::move(Name), .Kind = Kind, .Left = Left, .Top = Top, .Width = 80, .Height = 24};
+    D.Caption = Kind == ControlKind::Edit ? "" : D.Name;
+    D.TabOrder = TabOrder;
+    D.TabStop = TabStop;
+    D.OnExit = Kind == ControlKind::Edit ? "Exit" : "";
+    D.OnClick = Kind == ControlKind::Button ? "Click" : "";
+    return D;
+}
+
 ControlDescription Edit(std::string Name, int TabOrder, bool TabStop, int Left)
 {
-    return {.Name = std::move(Name),
-            .Kind = ControlKind::Edit,
-            .Left = Left,
-            .Top = 10,
-            .Width = 80,
-            .Height = 21,
-            .TabOrder = TabOrder,
-            .TabStop = TabStop,
-            .OnExit = "Exit"};
+    return Control(ControlKind::Edit, std::move(Name), TabOrder, TabStop, Left);
 }
 
 FormDescription Describe(std::vector<ControlDescription> Controls)
@@ -65,6 +69,9 @@ FormDescription Describe(std::vector<ControlDescription> Controls)
             .OnActivate = "Activate",
             .Controls = std::move(Controls)};
 }
+
+// Names a table's row after its case.
+const auto RowName = [](const auto& Info) { return std::string(Info.param.Name); };
 
 // Shows the form and waits for its first activation.
 void ShowAndActivate(TTestForm& Form)
@@ -122,20 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "B",
                                  {"A", "C", "B"}},
                     TabOrderCase{"ButtonAmongEdits",
-                                 {Edit("A", 1, true, 10),
-                                  {.Name = "Knopf",
-                                   .Kind = ControlKind::Button,
-                                   .Left = 10,
-                                   .Top = 50,
-                                   .Width = 80,
-                                   .Height = 30,
-                                   .Caption = "Knopf",
-                                   .TabOrder = 0,
-                                   .TabStop = true},
+                                 {Edit("A", 1, true, 10), Control(ControlKind::Button, "Knopf", 0, true, 10, 50),
                                   Edit("B", 2, false, 110)},
                                  "Knopf",
                                  {"A", "Knopf"}}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName);
 
 // --- Which control takes the focus, and how ------------------------------
 
@@ -157,16 +155,7 @@ class FocusOfEachKind : public testing::TestWithParam<FocusCase> {};
 TEST_P(FocusOfEachKind, TakesTheFocusAsItsKindAndTabStopSay)
 {
     const FocusCase& Case = GetParam();
-    TTestForm Form(Describe({Edit("Start", 0, true, 10),
-                             {.Name = "Probe",
-                              .Kind = Case.Kind,
-                              .Left = 200,
-                              .Top = 60,
-                              .Width = 120,
-                              .Height = 30,
-                              .Caption = "Probe",
-                              .TabOrder = 1,
-                              .TabStop = Case.TabStop}}));
+    TTestForm Form(Describe({Edit("Start", 0, true, 10), Control(Case.Kind, "Probe", 1, Case.TabStop, 200, 60)}));
     ShowAndActivate(Form);
     UserInput::PressTab(Form);
     EXPECT_EQ(Form.Focus(), Case.ByTab ? "Probe" : "Start");
@@ -182,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, FocusOfEachKind,
                                          FocusCase{"ButtonNoTabStop", ControlKind::Button, false, false, true},
                                          FocusCase{"LabelTabStop", ControlKind::Label, true, false, false},
                                          FocusCase{"PanelTabStop", ControlKind::Panel, true, false, false}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         RowName);
 
 // --- Descriptions that do not fit the form class -------------------------
 
@@ -227,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownOnActivate", WithActivate("Aktiviert"), "Aktiviert"},
         // "Falsch" is published as a button: an edit box cannot take its place.
         RefusedCase{"FieldOfAnotherClass", Describe({{.Name = "Falsch", .Kind = ControlKind::Edit}}), "Falsch"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    RowName);
 
 // --- Labels ---------------------------------------------------------------
 
@@ -257,18 +246,8 @@ TEST(Label, FitsItsCaptionFromItsDescribedPlace)
 
 TEST(Events, ExitFiresForAMoveToAnotherControlOnly)
 {
-    TTestForm Form(Describe({Edit("A", 0, true, 10),
-                             Edit("B", 1, false, 110),
-                             {.Name = "K",
-                              .Kind = ControlKind::Button,
-                              .Left = 10,
-                              .Top = 60,
-                              .Width = 80,
-                              .Height = 30,
-                              .Caption = "K",
-                              .TabOrder = 2,
-                              .TabStop = true,
-                              .OnClick = "Click"}}));
+    TTestForm Form(Describe(
+        {Edit("A", 0, true, 10), Edit("B", 1, false, 110), Control(ControlKind::Button, "K", 2, true, 10, 60)}));
     ShowAndActivate(Form);
     UserInput::SwitchAwayAndBack(Form); // the window loses the focus: no exit
     UserInput::PressTab(Form); // A to K
