@@ -15,6 +15,8 @@ packages=(
     xvfb xauth openbox xdotool x11-utils imagemagick bc
     # benchmark: an X client watching for the first frame
     gcc libx11-dev libxdamage-dev
+    # benchmark: reading the summary off the screen after the soak
+    tesseract-ocr tesseract-ocr-eng
     # test: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev
     # test: reading the window through the accessibility bus

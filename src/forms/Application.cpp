@@ -94,7 +94,9 @@ void TApplication::HandleException(const std::exception& E, Trigger Cause)
 
 void TApplication::ShowException(const std::exception& E)
 {
-    Platform::ShowErrorBox(Title(), MessageWithFullStop(E.what()));
+    // Our own exceptions keep their whole message: a quoted text may hold a NUL.
+    const auto* Own = dynamic_cast<const Exception*>(&E);
+    Platform::ShowErrorBox(Title(), ErrorBoxText(Own ? Own->Message() : E.what()));
 }
 
 void TApplication::FormClosed(const TForm* Form)

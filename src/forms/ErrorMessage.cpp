@@ -1,5 +1,86 @@
 #include "ErrorMessage.h"
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array<const char*, 32> C0Names
+    = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "TAB", "LF",  "VT",  "FF", "CR", "SO", "SI",
+       "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS", "GS", "RS", "US"};
+
+// The abbreviation a character is written as, or nothing for one shown as it is.
+std::string Abbreviation(char32_t C)
+{
+    if (C < 0x20)
+        return C0Names[C];
+    switch (C) {
+    case 0x7F:
+        return "DEL";
+    case 0x061C:
+        return "ALM";
+    case 0x200E:
+        return "LRM";
+    case 0x200F:
+        return "RLM";
+    case 0x2028:
+        return "LS";
+    case 0x2029:
+        return "PS";
+    case 0x202A:
+        return "LRE";
+    case 0x202B:
+        return "RLE";
+    case 0x202C:
+        return "PDF";
+    case 0x202D:
+        return "LRO";
+    case 0x202E:
+        return "RLO";
+    case 0x2066:
+        return "LRI";
+    case 0x2067:
+        return "RLI";
+    case 0x2068:
+        return "FSI";
+    case 0x2069:
+        return "PDI";
+    default:
+        break;
+    }
+    if (C >= 0x80 && C < 0xA0) {
+        char Code[8];
+        std::snprintf(Code, sizeof Code, "U+%04X", static_cast<unsigned>(C));
+        return Code;
+    }
+    return {};
+}
+
+// Reads the UTF-8 character at Text[At]; Length is set to its bytes. A
+// malformed sequence reads as its first byte alone, which is never named.
+char32_t Decode(const std::string& Text, std::size_t At, std::size_t& Length)
+{
+    const auto Lead = static_cast<unsigned char>(Text[At]);
+    Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1;
+    if (Length == 1 || At + Length > Text.size()) {
+        Length = 1;
+        return Lead < 0x80 ? Lead : 0xFFFD;
+    }
+    char32_t C = Lead & (0x7F >> Length);
+    for (std::size_t I = 1; I < Length; ++I) {
+        const auto Next = static_cast<unsigned char>(Text[At + I]);
+        if ((Next & 0xC0) != 0x80) {
+            Length = 1;
+            return 0xFFFD;
+        }
+        C = (C << 6) | (Next & 0x3F);
+    }
+    return C;
+}
+
+} // namespace
+
 std::string MessageWithFullStop(const std::string& Message)
 {
     // In UTF-8 every byte of a multi-byte character is above '.', as is the
@@ -7,4 +88,19 @@ std::string MessageWithFullStop(const std::string& Message)
     if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.')
         return Message + '.';
     return Message;
+}
+
+std::string ErrorBoxText(const std::string& Message)
+{
+    const std::string Text = MessageWithFullStop(Message);
+    std::string Shown;
+    Shown.reserve(Text.size());
+    for (std::size_t At = 0, Length = 0; At < Text.size(); At += Length) {
+        const std::string Name = Abbreviation(Decode(Text, At, Length));
+        if (Name.empty())
+            Shown.append(Text, At, Length);
+        else
+            Shown += "<" + Name + ">";
+    }
+    return Shown;
 }

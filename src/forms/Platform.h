@@ -34,6 +34,7 @@ void CancelMode();
 void DropPendingPress(Trigger Cause);
 // Modal, owned by the active form, with a stop icon and one OK button;
 // afterwards the window that was active, and its focus, are restored.
+// The text comes ready to show (ErrorBoxText), left to right.
 void ShowErrorBox(const std::string& Caption, const std::string& Text);
 
 std::string ExecutablePath();

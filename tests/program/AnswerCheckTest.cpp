@@ -76,6 +76,9 @@ private slots:
     void BadAnswerChangesNothing();
     void PastedTextEndsInACleanBox_data();
     void PastedTextEndsInACleanBox();
+    void QuotedTextArrivesWhole_data();
+    void QuotedTextArrivesWhole();
+    void UndoStaysWithTheCurrentTask();
 };
 
 void AnswerCheckTest::EachWayOfLeavingChecks_data()
@@ -240,7 +243,7 @@ void AnswerCheckTest::BadAnswerChangesNothing()
     QCOMPARE(Box.Text, DrillFacts::NotANumber(typed));
     QCOMPARE(Box.Caption, QString::fromStdString(Application.Title()));
     QCOMPARE(Box.Icon, int(QMessageBox::Critical));
-    QCOMPARE(Box.Buttons, int(QMessageBox::Ok));
+    QCOMPARE(Box.Buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(Box.WindowBehind, W.Window());
 
     QCOMPARE(W.PanelText(), DrillFacts::Right());
@@ -282,6 +285,51 @@ void AnswerCheckTest::PastedTextEndsInACleanBox()
                             .arg(BoxGeometry.height())));
     QVERIFY(W.PanelText().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), W.Beenden());
+}
+
+void AnswerCheckTest::QuotedTextArrivesWhole_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown"); // what the box quotes
+    QTest::addColumn<bool>("markedLeftToRight");
+    QTest::newRow("NUL") << QStringLiteral("1") + QChar(0) + QStringLiteral("2") << "1<NUL>2" << false;
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E12") << "<RLO>12" << false;
+    QTest::newRow("Hebrew first") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 7")
+                                  << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 7") << true;
+}
+
+// What the user typed reaches the box in full, visibly, and cannot turn
+// the box's own words around.
+void AnswerCheckTest::QuotedTextArrivesWhole()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(bool, markedLeftToRight);
+    DrillWindow W;
+    QApplication::clipboard()->setText(pasted);
+    W.TypeAnswer(QString());
+    QTest::keyClick(W.Answer(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(W.Answer()->text(), pasted);
+    ErrorBoxCloser Boxes;
+    W.PressKey(Qt::Key_Tab);
+    QCOMPARE(Boxes.Count(), 1);
+    QCOMPARE(Boxes.Last().Text,
+             (markedLeftToRight ? QStringLiteral("\u200E") : QString()) + DrillFacts::NotANumber(shown));
+}
+
+// Ctrl+Z undoes what was typed for this task, never an earlier answer.
+void AnswerCheckTest::UndoStaysWithTheCurrentTask()
+{
+    DrillWindow W;
+    for (const char* Answer : {"5", "6"}) {
+        W.TypeAnswer(QString::fromLatin1(Answer));
+        W.PressKey(Qt::Key_Tab);
+    }
+    W.PressKey(Qt::Key_Tab); // back in the answer box, "6" selected
+    QTest::keyClicks(W.Answer(), QStringLiteral("7"));
+    for (int Undo = 0; Undo < 5; ++Undo)
+        QTest::keyClick(W.Answer(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(W.Answer()->text(), QStringLiteral("6"));
 }
 
 QTEST_MAIN(AnswerCheckTest)

@@ -156,6 +156,7 @@ void MainWindowTest::WhatTheUserReads()
     DrillWindow W;
     QCOMPARE(W.Window()->findChild<QLabel*>("LbErklaerung")->text(), DrillFacts::Explanation());
     QCOMPARE(W.Beenden()->text(), DrillFacts::ButtonCaption());
+    QCOMPARE(W.Panel()->geometry(), DrillFacts::PanelGeometry());
 }
 
 void MainWindowTest::ControlsNeitherOverlapNorLeaveTheWindow()

@@ -53,10 +53,24 @@ QString DrillFacts::NotANumber(const QString& Typed)
     return Text("notANumber").arg(Typed);
 }
 
+namespace {
+
+QRect Place(const char* Key)
+{
+    const QJsonObject Place = Facts().value(QLatin1String(Key)).toObject();
+    return {Place["left"].toInt(), Place["top"].toInt(), Place["width"].toInt(), Place["height"].toInt()};
+}
+
+} // namespace
+
 QRect DrillFacts::OuterGeometry()
 {
-    const QJsonObject Outer = Facts().value(QLatin1String("outer")).toObject();
-    return {Outer["left"].toInt(), Outer["top"].toInt(), Outer["width"].toInt(), Outer["height"].toInt()};
+    return Place("outer");
+}
+
+QRect DrillFacts::PanelGeometry()
+{
+    return Place("panel");
 }
 
 QString DrillFacts::SpokenName(const QString& Control)

@@ -9,6 +9,7 @@ namespace DrillFacts {
 
 QString Caption();
 QRect OuterGeometry();
+QRect PanelGeometry(); // in the window's client area
 QString Explanation();
 QString ButtonCaption();
 QString Right();

@@ -3,6 +3,7 @@
 #include "forms/Application.h"
 #include "mZorbix.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +113,10 @@ void ErrorBoxCloser::Poll()
     if (!Box || !Box->isVisible())
         return;
     ++count_;
-    last_ = {Box->windowTitle(), Box->text(), Box->icon(), int(Box->standardButtons()), Box->parentWidget(), true};
+    QStringList Buttons;
+    for (QAbstractButton* Button : Box->buttons())
+        Buttons << (Button->icon().isNull() ? Button->text() : QStringLiteral("<icon>"));
+    last_ = {Box->windowTitle(), Box->text(), Box->icon(), Buttons, Box->parentWidget(), true};
     if (before_)
         before_(Box);
     QTest::keyClick(Box, Qt::Key_Enter);

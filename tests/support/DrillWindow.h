@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -42,7 +43,7 @@ struct SeenErrorBox {
     QString Caption;
     QString Text;
     int Icon = 0;
-    int Buttons = 0;
+    QStringList Buttons; // their captions; a button with an icon shows as "<icon>"
     QWidget* WindowBehind = nullptr;
     bool Shown = false;
 };

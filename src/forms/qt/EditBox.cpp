@@ -5,12 +5,27 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QSignalBlocker>
 
 #include <limits>
 
 EditBox::EditBox(TEdit& Owner, QWidget* Parent) : QLineEdit(Parent), owner_(Owner)
 {
     setMaxLength(std::numeric_limits<int>::max()); // no length limit
+}
+
+// Each visit starts a new undo history: Ctrl+Z never reaches back past
+// what the box held when the user came to it, and the history stays small.
+void EditBox::focusInEvent(QFocusEvent* Event)
+{
+    // Coming back from another window or a context menu is the same visit.
+    const auto Reason = Event->reason();
+    const bool SameVisit = Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason;
+    if (!SameVisit && (isUndoAvailable() || isRedoAvailable())) {
+        const QSignalBlocker Quiet(this);
+        setText(text()); // the one way Qt offers to empty the history
+    }
+    QLineEdit::focusInEvent(Event);
 }
 
 void EditBox::focusOutEvent(QFocusEvent* Event)

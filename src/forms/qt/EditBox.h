@@ -13,6 +13,7 @@ public:
     EditBox(TEdit& Owner, QWidget* Parent);
 
 protected:
+    void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
 
 private:

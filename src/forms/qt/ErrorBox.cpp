@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -14,18 +15,6 @@ constexpr int MaxTextWidth = 640;
 // first keeps the measuring cheap for a pasted novel.
 constexpr qsizetype MaxMeasuredLength = 4000;
 constexpr qsizetype KeptTailLength = 40;
-
-QChar VisibleControl(QChar C)
-{
-    const char16_t U = C.unicode();
-    if (U < 0x20)
-        return QChar(char16_t(0x2400 + U)); // the Control Pictures block
-    if (U == 0x7F)
-        return QChar(char16_t(0x2421));
-    if (U == 0x85 || U == 0x2028 || U == 0x2029)
-        return QChar(char16_t(0x2424));
-    return C;
-}
 
 qsizetype AvoidSplittingPair(const QString& Text, qsizetype Index)
 {
@@ -45,8 +34,9 @@ QString DisplayedMessage(const QString& Message, const QFontMetrics& Metrics, in
         const qsizetype TailStart = AvoidSplittingPair(Shown, Shown.size() - Half);
         Shown = Shown.left(HeadEnd) + QChar(u'\u2026') + Shown.mid(TailStart);
     }
-    for (QChar& C : Shown)
-        C = VisibleControl(C);
+    // Qt takes a paragraph's direction from its first strong character.
+    if (Shown.isRightToLeft())
+        Shown.prepend(QChar(u'\u200E'));
     if (Metrics.horizontalAdvance(Shown) <= MaxWidth)
         return Shown;
     // The end of a message says what went wrong: keep it whole, cut before it.
@@ -63,13 +53,16 @@ void ShowErrorBox(const QString& Caption, const QString& Message)
     QPointer<QWidget> PreviousWindow = QApplication::activeWindow();
     QPointer<QWidget> PreviousFocus = QApplication::focusWidget();
 
-    QMessageBox Box(QMessageBox::Critical, Caption, QString(), QMessageBox::Ok, PreviousWindow);
+    QMessageBox Box(QMessageBox::Critical, Caption, QString(), QMessageBox::NoButton, PreviousWindow);
     Box.setTextFormat(Qt::PlainText); // the message may quote anything the user typed
+    // A plain button: a standard one would carry the style's icon, and Qt
+    // caches a new copy of it for every box.
+    QPushButton* Ok = Box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     int MaxWidth = MaxTextWidth;
     if (const QScreen* Screen = PreviousWindow ? PreviousWindow->screen() : QApplication::primaryScreen())
         MaxWidth = qMin(MaxWidth, Screen->availableGeometry().width() * 3 / 4);
     Box.setText(DisplayedMessage(Message, QFontMetrics(Box.font()), MaxWidth));
-    Box.setDefaultButton(QMessageBox::Ok);
+    Box.setDefaultButton(Ok);
     Box.exec();
 
     // Without a window manager nobody gives the activation back.
