@@ -64,6 +64,11 @@ void TApplication::FreeForms()
     }
 }
 
+void TApplication::ProcessMessages()
+{
+    Platform::ProcessMessages();
+}
+
 std::string TApplication::Title() const
 {
     return TitleFromExecutablePath(Platform::ExecutablePath());

@@ -42,6 +42,8 @@ public:
     // drive the loop themselves.
     void ShowMainForm();
     void FreeForms();
+    // Handles the messages waiting in the queue, then returns.
+    void ProcessMessages();
 
     TForm* MainForm() const;
     std::string Title() const;

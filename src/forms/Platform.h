@@ -21,6 +21,8 @@ void Start();
 void Stop();
 
 void RunMessageLoop();
+// Handles what is waiting in the queue, then returns.
+void ProcessMessages();
 void QuitMessageLoop();
 // Drops all user input from now on: the program is ending.
 void BlockInput();

@@ -1,134 +1,122 @@
+#include "NamedRows.h"
 #include "runtime/Conversions.h"
 #include "runtime/Exceptions.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-class ConversionsTest : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void StrToIntReadsNumbers_data();
-    void StrToIntReadsNumbers();
-    void StrToIntRejects_data();
-    void StrToIntRejects();
-    void RejectionNamesTheRawText();
-    void IntToStrWritesPlainDecimal_data();
-    void IntToStrWritesPlainDecimal();
+struct Reading {
+    const char* Name;
+    std::string Text;
+    int Value;
+    friend void PrintTo(const Reading& R, std::ostream* Out) { *Out << R.Name; }
 };
 
-void ConversionsTest::StrToIntReadsNumbers_data()
+class StrToIntReads : public testing::TestWithParam<Reading> {};
+
+TEST_P(StrToIntReads, TheNumber)
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("value");
-    QTest::newRow("plain") << QByteArray("56") << 56;
-    QTest::newRow("leading blanks") << QByteArray("   56") << 56;
-    QTest::newRow("plus") << QByteArray("+56") << 56;
-    QTest::newRow("minus") << QByteArray("-56") << -56;
-    QTest::newRow("leading zero") << QByteArray("056") << 56;
-    QTest::newRow("many leading zeros") << QByteArray("-0000000000000000000000002147483648") << INT_MIN;
-    QTest::newRow("zero") << QByteArray("0") << 0;
-    QTest::newRow("minus zero") << QByteArray("-0") << 0;
-    QTest::newRow("max") << QByteArray("2147483647") << INT_MAX;
-    QTest::newRow("min") << QByteArray("-2147483648") << INT_MIN;
-    QTest::newRow("dollar") << QByteArray("$38") << 56;
-    QTest::newRow("0x") << QByteArray("0x38") << 56;
-    QTest::newRow("0X") << QByteArray("0X38") << 56;
-    QTest::newRow("x") << QByteArray("x38") << 56;
-    QTest::newRow("X") << QByteArray("X38") << 56;
-    QTest::newRow("hex mixed case") << QByteArray("$aBcD") << 0xABCD;
-    QTest::newRow("hex blanks before") << QByteArray("  $38") << 56;
-    QTest::newRow("hex eight digits wrap") << QByteArray("$FFFFFFFF") << -1;
-    QTest::newRow("hex sign bit") << QByteArray("0x80000000") << INT_MIN;
-    QTest::newRow("hex leading zeros not significant") << QByteArray("$000000000000007FFFFFFF") << INT_MAX;
-    QTest::newRow("hex zero") << QByteArray("$0") << 0;
+    EXPECT_EQ(StrToInt(GetParam().Text), GetParam().Value);
 }
 
-void ConversionsTest::StrToIntReadsNumbers()
+INSTANTIATE_TEST_SUITE_P(Numbers, StrToIntReads,
+                         testing::Values(Reading{"plain", "56", 56},
+                                         Reading{"leading blanks", "   56", 56},
+                                         Reading{"plus", "+56", 56},
+                                         Reading{"minus", "-56", -56},
+                                         Reading{"leading zero", "056", 56},
+                                         Reading{"many leading zeros", "-0000000000000000000000002147483648", INT_MIN},
+                                         Reading{"zero", "0", 0},
+                                         Reading{"minus zero", "-0", 0},
+                                         Reading{"max", "2147483647", INT_MAX},
+                                         Reading{"min", "-2147483648", INT_MIN},
+                                         Reading{"dollar", "$38", 56},
+                                         Reading{"0x", "0x38", 56},
+                                         Reading{"0X", "0X38", 56},
+                                         Reading{"x", "x38", 56},
+                                         Reading{"X", "X38", 56},
+                                         Reading{"hex mixed case", "$aBcD", 0xABCD},
+                                         Reading{"hex blanks before", "  $38", 56},
+                                         Reading{"hex eight digits wrap", "$FFFFFFFF", -1},
+                                         Reading{"hex sign bit", "0x80000000", INT_MIN},
+                                         Reading{"hex leading zeros not significant", "$000000000000007FFFFFFF",
+                                                 INT_MAX},
+                                         Reading{"hex zero", "$0", 0}),
+                         RowName);
+
+struct Rejection {
+    const char* Name;
+    std::string Text;
+    friend void PrintTo(const Rejection& R, std::ostream* Out) { *Out << R.Name; }
+};
+
+class StrToIntRejects : public testing::TestWithParam<Rejection> {};
+
+TEST_P(StrToIntRejects, TheText)
 {
-    QFETCH(QByteArray, text);
-    QFETCH(int, value);
-    QCOMPARE(StrToInt(text.toStdString()), value);
+    EXPECT_THROW(StrToInt(GetParam().Text), EConvertError);
+    EXPECT_FALSE(TryStrToInt(GetParam().Text));
 }
 
-void ConversionsTest::StrToIntRejects_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("blanks only") << QByteArray("   ");
-    QTest::newRow("trailing blank") << QByteArray("56 ");
-    QTest::newRow("inner blank") << QByteArray("5 6");
-    QTest::newRow("letters") << QByteArray("abc");
-    QTest::newRow("sign only") << QByteArray("-");
-    QTest::newRow("two signs") << QByteArray("+-5");
-    QTest::newRow("blank after sign") << QByteArray("- 5");
-    QTest::newRow("tab before") << QByteArray("\t56");
-    QTest::newRow("non-breaking space before") << QByteArray("\xC2\xA0"
-                                                             "56");
-    QTest::newRow("max plus one") << QByteArray("2147483648");
-    QTest::newRow("min minus one") << QByteArray("-2147483649");
-    QTest::newRow("far too big") << QByteArray("99999999999999999999999999");
-    QTest::newRow("decimal point") << QByteArray("5.6");
-    QTest::newRow("grouping") << QByteArray("1,000");
-    QTest::newRow("arabic-indic digits") << QByteArray("\xD9\xA5\xD9\xA6");
-    QTest::newRow("fullwidth digits") << QByteArray("\xEF\xBC\x95\xEF\xBC\x96");
-    QTest::newRow("hex without digits") << QByteArray("$");
-    QTest::newRow("0x without digits") << QByteArray("0x");
-    QTest::newRow("x without digits") << QByteArray("x");
-    QTest::newRow("signed hex") << QByteArray("-$38");
-    QTest::newRow("plus hex") << QByteArray("+0x38");
-    QTest::newRow("hex nine digits") << QByteArray("$100000000");
-    QTest::newRow("hex bad digit") << QByteArray("$3G");
-    QTest::newRow("hex trailing blank") << QByteArray("$38 ");
-    QTest::newRow("hex blank after prefix") << QByteArray("$ 38");
-    QTest::newRow("double prefix") << QByteArray("0x$38");
-    QTest::newRow("h suffix") << QByteArray("38h");
-    QTest::newRow("embedded nul") << QByteArray("5\0"
-                                                "6",
-                                                3);
-    QTest::newRow("newline after") << QByteArray("56\n");
-}
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
+                         testing::Values(Rejection{"empty", ""},
+                                         Rejection{"blanks only", "   "},
+                                         Rejection{"trailing blank", "56 "},
+                                         Rejection{"inner blank", "5 6"},
+                                         Rejection{"letters", "abc"},
+                                         Rejection{"sign only", "-"},
+                                         Rejection{"two signs", "+-5"},
+                                         Rejection{"blank after sign", "- 5"},
+                                         Rejection{"tab before", "\t56"},
+                                         Rejection{"non-breaking space before", "\xC2\xA0"
+                                                                                "56"},
+                                         Rejection{"max plus one", "2147483648"},
+                                         Rejection{"min minus one", "-2147483649"},
+                                         Rejection{"far too big", "99999999999999999999999999"},
+                                         Rejection{"decimal point", "5.6"},
+                                         Rejection{"grouping", "1,000"},
+                                         Rejection{"arabic-indic digits", "\xD9\xA5\xD9\xA6"},
+                                         Rejection{"fullwidth digits", "\xEF\xBC\x95\xEF\xBC\x96"},
+                                         Rejection{"hex without digits", "$"},
+                                         Rejection{"0x without digits", "0x"},
+                                         Rejection{"x without digits", "x"},
+                                         Rejection{"signed hex", "-$38"},
+                                         Rejection{"plus hex", "+0x38"},
+                                         Rejection{"hex nine digits", "$100000000"},
+                                         Rejection{"hex bad digit", "$3G"},
+                                         Rejection{"hex trailing blank", "$38 "},
+                                         Rejection{"hex blank after prefix", "$ 38"},
+                                         Rejection{"double prefix", "0x$38"},
+                                         Rejection{"h suffix", "38h"},
+                                         Rejection{"embedded nul", std::string("5\0" "6", 3)},
+                                         Rejection{"newline after", "56\n"}),
+                         RowName);
 
-void ConversionsTest::StrToIntRejects()
+TEST(StrToInt, RejectionNamesTheRawText)
 {
-    QFETCH(QByteArray, text);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(text.toStdString()));
-    QVERIFY(!TryStrToInt(text.toStdString()));
-}
-
-void ConversionsTest::RejectionNamesTheRawText()
-{
-    const std::string Cases[] = {"abc", "", "  5 6 ", "gr\xC3\xBC\xC3\x9F", std::string(100000, '7')};
+    const std::string Cases[] = {"abc", "", "  5 6 ", "gr\xC3\xBC\xC3\x9F", std::string(100000, '7'),
+                                 std::string("1\0" "2", 3)};
     for (const std::string& Text : Cases) {
         try {
             StrToInt(Text);
-            QFAIL("no exception");
+            ADD_FAILURE() << "no exception for " << Text;
         } catch (const EConvertError& E) {
-            QCOMPARE(E.Message(), "'" + Text + "' ist kein g\xC3\xBCltiger Integerwert");
+            EXPECT_EQ(E.Message(), "'" + Text + "' ist kein g\xC3\xBCltiger Integerwert");
         }
     }
 }
 
-void ConversionsTest::IntToStrWritesPlainDecimal_data()
+TEST(IntToStr, WritesPlainDecimal)
 {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("zero") << 0 << QByteArray("0");
-    QTest::newRow("product") << 336 << QByteArray("336");
-    QTest::newRow("no grouping") << 1234567 << QByteArray("1234567");
-    QTest::newRow("negative") << -56 << QByteArray("-56");
-    QTest::newRow("max") << INT_MAX << QByteArray("2147483647");
-    QTest::newRow("min") << INT_MIN << QByteArray("-2147483648");
+    const std::pair<int, const char*> Cases[] = {{0, "0"},          {336, "336"},
+                                                 {1234567, "1234567"}, {-56, "-56"},
+                                                 {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
+    for (const auto& [Value, Text] : Cases)
+        EXPECT_EQ(IntToStr(Value), Text);
 }
 
-void ConversionsTest::IntToStrWritesPlainDecimal()
-{
-    QFETCH(int, value);
-    QFETCH(QByteArray, text);
-    QCOMPARE(IntToStr(value), text.toStdString());
-}
-
-QTEST_APPLESS_MAIN(ConversionsTest)
-#include "ConversionsTest.moc"
+} // namespace

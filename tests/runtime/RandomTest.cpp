@@ -1,65 +1,61 @@
+#include "NamedRows.h"
 #include "runtime/Random.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <vector>
 
-class RandomTest : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void EveryValueEquallyLikely_data();
-    void EveryValueEquallyLikely();
-    void EmptyRangeGivesZero();
-    void SameSeedSameSequence();
+struct Uniformity {
+    const char* Name;
+    int Range;
+    unsigned Seed;
+    friend void PrintTo(const Uniformity& U, std::ostream* Out) { *Out << U.Name; }
 };
 
-void RandomTest::EveryValueEquallyLikely_data()
-{
-    QTest::addColumn<int>("range");
-    QTest::addColumn<uint>("seed");
-    // The drill's ranges, and one where modulo bias of a 32-bit source shows.
-    QTest::newRow("12") << 12 << 1u;
-    QTest::newRow("15") << 15 << 2u;
-    QTest::newRow("20") << 20 << 3u;
-    QTest::newRow("three quarters of 2^31") << 1610612736 << 4u;
-}
+class RandomIsUniform : public testing::TestWithParam<Uniformity> {};
 
 // Chi-square against the uniform distribution over a fixed seed; the
 // critical values are those at the 0.1 % level, so the test is not fragile
 // yet catches a bias of a few per cent.
-void RandomTest::EveryValueEquallyLikely()
+TEST_P(RandomIsUniform, EveryValueEquallyLikely)
 {
-    QFETCH(int, range);
-    QFETCH(uint, seed);
-    RandomizeWith(seed);
+    const int Range = GetParam().Range;
+    RandomizeWith(GetParam().Seed);
     constexpr int Buckets = 12;
     constexpr int Draws = 240000;
-    std::vector<int> Count(range <= 20 ? range : Buckets, 0);
+    std::vector<int> Count(Range <= 20 ? Range : Buckets, 0);
     for (int I = 0; I < Draws; ++I) {
-        const int Value = Random(range);
-        QVERIFY(Value >= 0 && Value < range);
-        if (range <= 20)
+        const int Value = Random(Range);
+        ASSERT_TRUE(Value >= 0 && Value < Range) << Value;
+        if (Range <= 20)
             ++Count[Value];
         else // equal-width buckets, so a bias towards low values shows
-            ++Count[static_cast<long long>(Value) * Buckets / range];
+            ++Count[static_cast<long long>(Value) * Buckets / Range];
     }
     const double Expected = double(Draws) / Count.size();
     double ChiSquare = 0;
     for (int C : Count)
         ChiSquare += (C - Expected) * (C - Expected) / Expected;
     const double Critical[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 31.26, 0, 0, 36.12, 0, 0, 0, 0, 43.82};
-    QVERIFY2(ChiSquare < Critical[Count.size() - 1], qPrintable(QString::number(ChiSquare)));
+    EXPECT_LT(ChiSquare, Critical[Count.size() - 1]);
 }
 
-void RandomTest::EmptyRangeGivesZero()
+// The drill's ranges, and one where modulo bias of a 32-bit source shows.
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomIsUniform,
+                         testing::Values(Uniformity{"12", 12, 1}, Uniformity{"15", 15, 2}, Uniformity{"20", 20, 3},
+                                         Uniformity{"three quarters of 2^31", 1610612736, 4}),
+                         RowName);
+
+TEST(Random, EmptyRangeGivesZero)
 {
-    QCOMPARE(Random(0), 0);
-    QCOMPARE(Random(-5), 0);
-    QCOMPARE(Random(1), 0);
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(-5), 0);
+    EXPECT_EQ(Random(1), 0);
 }
 
-void RandomTest::SameSeedSameSequence()
+TEST(Random, SameSeedSameSequence)
 {
     std::vector<int> First, Second;
     RandomizeWith(42);
@@ -68,8 +64,7 @@ void RandomTest::SameSeedSameSequence()
     RandomizeWith(42);
     for (int I = 0; I < 100; ++I)
         Second.push_back(Random(1000));
-    QCOMPARE(First, Second);
+    EXPECT_EQ(First, Second);
 }
 
-QTEST_APPLESS_MAIN(RandomTest)
-#include "RandomTest.moc"
+} // namespace

@@ -13,6 +13,11 @@ void Platform::RunMessageLoop()
     QApplication::exec();
 }
 
+void Platform::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
 void Platform::QuitMessageLoop()
 {
     QCoreApplication::exit(0);

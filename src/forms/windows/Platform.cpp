@@ -1,0 +1,64 @@
+// Start-up, the error box and what the application object asks of the system.
+
+#include "forms/Platform.h"
+
+#include "Fonts.h"
+#include "FormWindow.h"
+#include "Unicode.h"
+
+#include <commctrl.h>
+
+void Platform::Start()
+{
+    INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&Controls);
+    FormWindow::RegisterClasses();
+}
+
+void Platform::Stop()
+{
+    FreeFonts();
+}
+
+// The capture holder is told to cancel, as a pressed button then lets go.
+void Platform::CancelMode()
+{
+    if (const HWND Capture = GetCapture())
+        SendMessageW(Capture, WM_CANCELMODE, 0, 0);
+}
+
+// A button pressed by the click that failed takes the capture only once the
+// box is gone, when its press goes on: cancel it as soon as that is done.
+void Platform::DropPendingPress(Trigger Cause)
+{
+    if (Cause == Trigger::MousePress)
+        if (const HWND Focus = GetFocus())
+            PostMessageW(Focus, WM_CANCELMODE, 0, 0);
+}
+
+void Platform::ShowErrorBox(const std::string& Caption, const std::string& Text)
+{
+    const HWND Active = GetActiveWindow();
+    MessageBoxW(Active, Wide(Text).c_str(), Wide(Caption).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
+    if (Active && IsWindow(Active))
+        SetActiveWindow(Active);
+}
+
+std::string Platform::ExecutablePath()
+{
+    std::wstring Path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD Length = GetModuleFileNameW(nullptr, Path.data(), DWORD(Path.size()));
+        if (Length < Path.size())
+            return Utf8(Path.data(), int(Length));
+        Path.resize(Path.size() * 2);
+    }
+}
+
+std::string Platform::ToLower(const std::string& Text)
+{
+    std::wstring Lower = Wide(Text);
+    if (!Lower.empty())
+        CharLowerBuffW(Lower.data(), DWORD(Lower.size()));
+    return Utf8(Lower);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The program speaks UTF-8; the Windows API, UTF-16.
+std::wstring Wide(const std::string& Utf8);
+std::string Utf8(const std::wstring& Wide);
+std::string Utf8(const wchar_t* Wide, int Length);

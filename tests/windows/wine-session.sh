@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# wine-session.sh start|stop DIR: brings up (or down) what the Windows tests
+# run in: Xvfb with openbox, a fresh Wine prefix in DIR, a persistent
+# wineserver. DIR/env holds what a test needs to join it.
+set -euo pipefail
+action="$1" dir="$2"
+
+stop() {
+    [ -f "$dir/env" ] || return 0
+    # shellcheck disable=SC1091
+    source "$dir/env"
+    WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true
+    for pid in $(cat "$dir/pids" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+    rm -f "$dir/env" "$dir/pids"
+}
+
+if [ "$action" = stop ]; then
+    stop
+    exit 0
+fi
+
+stop
+mkdir -p "$dir"
+rm -rf "$dir/prefix"
+exec 3>"$dir/display"
+setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+echo $! >"$dir/pids"
+exec 3>&-
+for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+display=":$(head -n1 "$dir/display")"
+DISPLAY="$display" setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+echo $! >>"$dir/pids"
+for _ in $(seq 100); do
+    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+done
+
+cat >"$dir/env" <<ENV
+export DISPLAY=$display
+export WINEPREFIX=$dir/prefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+ENV
+# shellcheck disable=SC1091
+source "$dir/env"
+wineboot -i >"$dir/wineboot.log" 2>&1
+setsid wineserver -p >/dev/null 2>&1 || true
+echo "Wine session on $DISPLAY in $WINEPREFIX"
