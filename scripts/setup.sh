@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ qt6-base-dev libgl-dev
     # test: GoogleTest for the class library's own tests
     googletest libgtest-dev
+    # the Windows program: cross compiler, and Wine to test it
+    g++-mingw-w64-x86-64-posix wine wine64
     # run: metric-compatible fonts for the window's design fonts
     fonts-liberation
     # test: fuzzing, a real X server with a window manager, real input, screenshots

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the plain build, the same tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run of the number conversion.
+# fuzzing run of the number conversion; then the Windows program, cross-built,
+# and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,7 +18,7 @@ run() {
     fi
 }
 
-for preset in test asan fuzz; do
+for preset in test asan fuzz windows; do
     run "$preset build" scripts/build.sh "$preset"
     run "$preset tests" ctest --preset "$preset"
 done

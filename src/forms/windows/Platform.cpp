@@ -27,13 +27,16 @@ void Platform::CancelMode()
         SendMessageW(Capture, WM_CANCELMODE, 0, 0);
 }
 
-// A button pressed by the click that failed takes the capture only once the
-// box is gone, when its press goes on: cancel it as soon as that is done.
+// A button pressed by the click that failed goes on with its press once
+// the box is gone: as soon as it is done, it lets go and is drawn up.
 void Platform::DropPendingPress(Trigger Cause)
 {
-    if (Cause == Trigger::MousePress)
-        if (const HWND Focus = GetFocus())
-            PostMessageW(Focus, WM_CANCELMODE, 0, 0);
+    const HWND Focus = GetFocus();
+    if (Cause != Trigger::MousePress || !Focus)
+        return;
+    PostMessageW(Focus, WM_CANCELMODE, 0, 0);
+    if (SendMessageW(Focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)
+        PostMessageW(Focus, BM_SETSTATE, FALSE, 0);
 }
 
 void Platform::ShowErrorBox(const std::string& Caption, const std::string& Text)

@@ -1,0 +1,165 @@
+// Tells what a window of another program shows, read through the Windows
+// API as assistive tools read it: WindowProbe "CAPTION" prints one line of
+// JSON with the window's place, its controls, the focus and any message
+// box of the same program. A window too busy to answer is reported so.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& Text)
+{
+    if (Text.empty())
+        return {};
+    const int Size = WideCharToMultiByte(CP_UTF8, 0, Text.data(), int(Text.size()), nullptr, 0, nullptr, nullptr);
+    std::string Result(Size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, Text.data(), int(Text.size()), Result.data(), Size, nullptr, nullptr);
+    return Result;
+}
+
+std::string Json(const std::string& Text)
+{
+    std::string Out = "\"";
+    for (unsigned char C : Text) {
+        if (C == '"' || C == '\\')
+            Out += '\\', Out += char(C);
+        else if (C < 0x20) {
+            char Escape[8];
+            std::snprintf(Escape, sizeof Escape, "\\u%04x", C);
+            Out += Escape;
+        } else
+            Out += char(C);
+    }
+    return Out + "\"";
+}
+
+bool Busy = false;
+
+// The text of a window, asked for with a time limit: during the drill's
+// pause its program answers nothing.
+std::string TextOf(HWND Window)
+{
+    DWORD_PTR Length = 0;
+    if (!SendMessageTimeoutW(Window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 500, &Length)) {
+        Busy = true;
+        return {};
+    }
+    std::wstring Text(Length + 1, L'\0');
+    DWORD_PTR Read = 0;
+    SendMessageTimeoutW(Window, WM_GETTEXT, Length + 1, reinterpret_cast<LPARAM>(Text.data()), SMTO_ABORTIFHUNG, 500,
+                        &Read);
+    Text.resize(Read);
+    return Utf8(Text);
+}
+
+std::string ClassOf(HWND Window)
+{
+    wchar_t Name[64] = {};
+    GetClassNameW(Window, Name, 64);
+    return Utf8(Name);
+}
+
+std::string RectOf(HWND Window, HWND Parent)
+{
+    RECT R;
+    GetWindowRect(Window, &R);
+    if (Parent)
+        MapWindowPoints(nullptr, Parent, reinterpret_cast<POINT*>(&R), 2);
+    char Out[96];
+    std::snprintf(Out, sizeof Out, "[%ld,%ld,%ld,%ld]", R.left, R.top, R.right - R.left, R.bottom - R.top);
+    return Out;
+}
+
+std::string Children(HWND Parent, HWND Focus, HWND Capture)
+{
+    std::vector<HWND> Found;
+    EnumChildWindows(
+        Parent,
+        [](HWND Child, LPARAM List) {
+            reinterpret_cast<std::vector<HWND>*>(List)->push_back(Child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Found));
+    std::string Out = "[";
+    for (HWND Child : Found) {
+        const LONG Style = GetWindowLongW(Child, GWL_STYLE);
+        DWORD_PTR State = 0;
+        const std::string Class = ClassOf(Child);
+        if (Class == "Button")
+            SendMessageTimeoutW(Child, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 500, &State);
+        if (Out.size() > 1)
+            Out += ",";
+        Out += "{\"class\":" + Json(Class) + ",\"text\":" + Json(TextOf(Child)) + ",\"rect\":"
+            + RectOf(Child, Parent) + ",\"focused\":" + (Child == Focus ? "true" : "false")
+            + ",\"captured\":" + (Child == Capture ? "true" : "false")
+            + ",\"pushed\":" + ((State & BST_PUSHED) ? "true" : "false")
+            + ",\"icon\":" + ((Class == "Static" && (Style & SS_TYPEMASK) == SS_ICON) ? "true" : "false")
+            + ",\"tabstop\":" + ((Style & WS_TABSTOP) ? "true" : "false") + "}";
+    }
+    return Out + "]";
+}
+
+std::string ClientOrigin(HWND Window)
+{
+    POINT Origin{0, 0};
+    ClientToScreen(Window, &Origin);
+    char Out[48];
+    std::snprintf(Out, sizeof Out, "[%ld,%ld]", Origin.x, Origin.y);
+    return Out;
+}
+
+struct Search {
+    DWORD Thread;
+    HWND Box;
+};
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: WindowProbe CAPTION\n");
+        return 2;
+    }
+    const HWND Window = FindWindowW(nullptr, argv[1]);
+    if (!Window) {
+        std::printf("{\"window\":null}\n");
+        return 0;
+    }
+    const DWORD Thread = GetWindowThreadProcessId(Window, nullptr);
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof Info;
+    GetGUIThreadInfo(Thread, &Info);
+
+    // A message box of the same program: a dialog window of its thread.
+    Search Box{Thread, nullptr};
+    EnumWindows(
+        [](HWND Candidate, LPARAM Data) {
+            auto* S = reinterpret_cast<Search*>(Data);
+            if (GetWindowThreadProcessId(Candidate, nullptr) == S->Thread && IsWindowVisible(Candidate)
+                && ClassOf(Candidate) == "#32770") {
+                S->Box = Candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&Box));
+
+    std::string Out = "{\"window\":{\"rect\":" + RectOf(Window, nullptr) + ",\"client\":" + ClientOrigin(Window)
+        + ",\"caption\":" + Json(TextOf(Window))
+        + ",\"active\":" + (Info.hwndActive == Window ? "true" : "false")
+        + ",\"controls\":" + Children(Window, Info.hwndFocus, Info.hwndCapture) + "}";
+    if (Box.Box)
+        Out += ",\"box\":{\"caption\":" + Json(TextOf(Box.Box)) + ",\"client\":" + ClientOrigin(Box.Box) + ",\"owner\":"
+            + (GetWindow(Box.Box, GW_OWNER) == Window ? "true" : "false")
+            + ",\"controls\":" + Children(Box.Box, Info.hwndFocus, Info.hwndCapture) + "}";
+    else
+        Out += ",\"box\":null";
+    Out += std::string(",\"busy\":") + (Busy ? "true" : "false") + "}";
+    std::printf("%s\n", Out.c_str());
+    return 0;
+}

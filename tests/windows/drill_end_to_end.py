@@ -1,0 +1,259 @@
+#!/usr/bin/python3
+"""The whole drill in the Windows program under Wine: real X input through
+xdotool, which Wine receives as a desktop's input, and what the window shows
+read back through the Windows API by WindowProbe.exe.
+
+    drill_end_to_end.py PROGRAM.exe WindowProbe.exe   (in the tests' Wine session)
+"""
+
+import json
+import os
+import shlex
+import subprocess
+import sys
+import time
+
+PROGRAM, PROBE = sys.argv[1], sys.argv[2]
+SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "drill-facts.json"),
+          encoding="utf-8") as facts_file:
+    FACTS = json.load(facts_file)
+CAPTION = FACTS["caption"]
+
+# Join the Wine session: its display, prefix and quiet debug channels.
+with open(os.path.join(os.environ["ZORBIX_WINE_SESSION"], "env"), encoding="utf-8") as env_file:
+    for line in env_file:
+        name, _, value = line.removeprefix("export ").strip().partition("=")
+        os.environ[name] = shlex.split(value)[0] if value else ""
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def fact(key, *values):
+    text = FACTS[key]
+    for number, value in enumerate(values, 1):
+        text = text.replace(f"%{number}", str(value))
+    return text
+
+
+def probe():
+    out = subprocess.run(["wine", PROBE, CAPTION], check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def wait_for(condition, what, timeout=10):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        state = probe()
+        try:
+            if condition(state):
+                return state
+        except (KeyError, TypeError, IndexError, StopIteration):
+            pass
+        time.sleep(0.05)
+    print(json.dumps(state, ensure_ascii=False))
+    fail("timed out waiting for " + what)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+class Window:
+    """The drill's controls in one reading of the window."""
+
+    def __init__(self, state):
+        self.state = state
+        window = state["window"]
+        self.client = window["client"]
+        controls = window["controls"]
+        edits = sorted((c for c in controls if c["class"] == "Edit"), key=lambda c: c["rect"][0])
+        self.zahl1, self.zahl2, self.answer = edits
+        self.button = next(c for c in controls if c["class"] == "Button")
+        panel = FACTS["panel"]
+        self.panel = next(c for c in controls
+                          if c["rect"] == [panel["left"], panel["top"], panel["width"], panel["height"]])
+        self.box = state["box"]
+
+    def task(self):
+        return int(self.zahl1["text"]), int(self.zahl2["text"])
+
+    def focused(self):
+        return next((c for c in self.state["window"]["controls"] if c["focused"]), None)
+
+
+def now():
+    return Window(probe())
+
+
+def when(condition, what, timeout=10):
+    return Window(wait_for(lambda s: condition(Window(s)), what, timeout))
+
+
+def click(client, rect):
+    xdotool("mousemove", str(client[0] + rect[0] + rect[2] // 2), str(client[1] + rect[1] + rect[3] // 2),
+            "click", "1")
+
+
+def shoot(name):
+    if SHOTS:
+        subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], check=True)
+
+
+def dark_pixels_in_panel(w):
+    shot = f"/tmp/zorbix-wine-{os.getpid()}.png"
+    subprocess.run(["import", "-window", "root", shot], check=True)
+    x, y, width, height = w.panel["rect"]
+    crop = f"{width - 4}x{height - 4}+{w.client[0] + x + 2}+{w.client[1] + y + 2}"
+    out = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "Gray", "-threshold", "40%",
+                          "-negate", "-format", "%[fx:round(mean*w*h)]", "info:"],
+                         check=True, capture_output=True, text=True).stdout
+    os.remove(shot)
+    return int(out)
+
+
+def start():
+    process = subprocess.Popen(["wine", PROGRAM])
+    w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
+    window_id = subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$"], check=True, capture_output=True,
+                               text=True).stdout.split()[0]
+    xdotool("windowactivate", "--sync", window_id)
+    return process, w
+
+
+def close_box_by_keyboard():
+    xdotool("key", "Return")
+    return when(lambda w: w.box is None, "the error box to close")
+
+
+def expect_box(typed):
+    w = when(lambda w: w.box is not None, "the error box")
+    texts = [c["text"] for c in w.box["controls"] if c["class"] == "Static" and c["text"]]
+    buttons = [c["text"] for c in w.box["controls"] if c["class"] == "Button"]
+    icons = [c for c in w.box["controls"] if c["icon"]]
+    if w.box["caption"] != fact("errorCaption") or texts != [fact("notANumber", typed)]:
+        fail(f"error box {w.box['caption']!r} says {texts!r}")
+    if buttons != ["OK"] or len(icons) != 1 or not w.box["owner"]:
+        fail(f"error box with buttons {buttons!r}, {len(icons)} icons, owned by the form: {w.box['owner']}")
+    return w
+
+
+def whole_drill():
+    process, w = start()
+    if w.state["window"]["rect"] != [FACTS["outer"][k] for k in ("left", "top", "width", "height")]:
+        fail(f"window at {w.state['window']['rect']}")
+    a, b = w.task()
+    if not (2 <= a <= 13 and 2 <= b <= 21) or w.answer["text"] or w.panel["text"]:
+        fail(f"start state: task {a} * {b}, answer {w.answer['text']!r}, panel {w.panel['text']!r}")
+    tab_stops = [c["text"] for c in w.state["window"]["controls"] if c["tabstop"]]
+    if tab_stops != ["", FACTS["button"]]:
+        fail(f"tab stops {tab_stops!r}")
+    shoot("windows-start.png")
+
+    # A right answer, left with Tab; Enter first submits nothing.
+    xdotool("type", "--delay", "40", str(a * b))
+    xdotool("key", "Return")
+    time.sleep(0.3)
+    w = now()
+    if w.panel["text"] or w.task() != (a, b) or not w.answer["focused"] or process.poll() is not None:
+        fail("Enter in the answer box did something")
+    xdotool("key", "Tab")
+    w = when(lambda w: w.panel["text"] == fact("right") and w.button["focused"], "the right verdict")
+
+    # Tab back selects the old answer; a wrong one, left with Shift+Tab.
+    xdotool("key", "Tab")
+    w = when(lambda w: w.answer["focused"], "the focus back in the answer box")
+    a, b = w.task()
+    xdotool("type", "--delay", "40", str(a * b + 1))
+    w = now()
+    if w.answer["text"] != str(a * b + 1):
+        fail(f"typing did not replace the old answer: {w.answer['text']!r}")
+    xdotool("key", "shift+Tab")
+    wrong = fact("wrong", a * b)
+    w = when(lambda w: w.panel["text"] == wrong and w.button["focused"], "the wrong verdict")
+
+    # A bad answer: the box, closed by the keyboard, changes nothing.
+    xdotool("key", "Tab")
+    w = when(lambda w: w.answer["focused"], "the focus back in the answer box")
+    before = w.task()
+    xdotool("type", "--delay", "40", "abc")
+    xdotool("key", "Tab")
+    expect_box("abc")
+    shoot("windows-error-box.png")
+    w = close_box_by_keyboard()
+    w = when(lambda w: w.button["focused"], "the focus on Beenden after the box")
+    if w.task() != before or w.panel["text"] != wrong:
+        fail("the bad answer changed the task or the panel")
+
+    # Closed by a click on OK, after leaving by a click on a factor box.
+    xdotool("key", "Tab")
+    when(lambda w: w.answer["focused"], "the focus back in the answer box")
+    xdotool("type", "--delay", "40", "56 ")
+    click(w.client, w.zahl2["rect"])
+    w = expect_box("56 ")
+    ok = next(c for c in w.box["controls"] if c["class"] == "Button")
+    click(w.box["client"], ok["rect"])
+    w = when(lambda w: w.box is None and w.zahl2["focused"], "the focus in the factor box after OK")
+
+    # A click on a factor box checks a right answer.
+    click(w.client, w.answer["rect"])
+    w = when(lambda w: w.answer["focused"], "the focus in the answer box by a click")
+    a, b = w.task()
+    xdotool("key", "End", "shift+Home")
+    xdotool("type", "--delay", "40", str(a * b))
+    click(w.client, w.zahl1["rect"])
+    w = when(lambda w: w.panel["text"] == fact("right") and w.zahl1["focused"], "the verdict on a click")
+
+    # A click on "Beenden" with a bad answer pending: the box, no summary,
+    # and the button neither held down nor clicked.
+    click(w.client, w.answer["rect"])
+    when(lambda w: w.answer["focused"], "the focus in the answer box by a click")
+    xdotool("key", "End", "shift+Home")
+    xdotool("type", "--delay", "40", "x")
+    click(w.client, w.button["rect"])
+    expect_box("x")
+    w = close_box_by_keyboard()
+    time.sleep(0.5)
+    w = when(lambda w: w.button["focused"], "the focus on Beenden")
+    if w.button["pushed"] or w.button["captured"] or w.panel["text"] != fact("right") or process.poll() is not None:
+        fail(f"after the box: {json.dumps(w.button)}, panel {w.panel['text']!r}")
+
+    # Space: the summary on the screen through the pause, then the end.
+    began = time.monotonic()
+    xdotool("key", "space")
+    time.sleep(1.5)
+    dark = dark_pixels_in_panel(w)
+    shoot("windows-summary.png")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail("the program did not end after the pause")
+    held = time.monotonic() - began
+    print(f"summary: {dark} dark pixels in the panel during the pause; held {held:.2f}s; exit code {status}")
+    if dark < 300 or status != 0 or not 4.0 <= held < 7.0:
+        fail("no summary on the screen, wrong pause or exit code")
+
+
+def closed_by_alt_f4():
+    process, w = start()
+    xdotool("type", "--delay", "40", "abc")
+    began = time.monotonic()
+    xdotool("key", "alt+F4")
+    try:
+        status = process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail("Alt+F4 did not end the program")
+    took = time.monotonic() - began
+    print(f"closed by Alt+F4 after {took:.2f}s with exit code {status}")
+    if status != 0 or took > 2.0:
+        fail("not ended at once with exit code 0")
+
+
+whole_drill()
+closed_by_alt_f4()
+print("PASS")
