@@ -14,7 +14,7 @@ packages=(
     fonts-liberation
     # test: fuzzing, a real X server with a window manager, real input, screenshots
     clang libclang-rt-14-dev
-    xvfb xauth openbox xdotool x11-utils imagemagick bc
+    xvfb xauth openbox xdotool xclip x11-utils imagemagick bc
     # benchmark: an X client watching for the first frame
     gcc libx11-dev libxdamage-dev
     # benchmark: reading the summary off the screen after the soak

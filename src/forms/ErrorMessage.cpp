@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -103,4 +104,28 @@ std::string ErrorBoxText(const std::string& Message)
             Shown += "<" + Name + ">";
     }
     return Shown;
+}
+
+namespace {
+
+// Where each UTF-8 character of Text begins.
+std::vector<std::size_t> CharacterStarts(const std::string& Text)
+{
+    std::vector<std::size_t> Starts;
+    for (std::size_t At = 0, Length = 0; At < Text.size(); At += Length) {
+        Starts.push_back(At);
+        Decode(Text, At, Length);
+    }
+    return Starts;
+}
+
+} // namespace
+
+std::string ShortenedInTheMiddle(const std::string& Text, std::size_t Max, std::size_t Tail)
+{
+    const std::vector<std::size_t> Starts = CharacterStarts(Text);
+    if (Starts.size() <= Max || Max <= Tail)
+        return Text;
+    const std::size_t Head = Max - Tail - 1;
+    return Text.substr(0, Starts[Head]) + "\u2026" + Text.substr(Starts[Starts.size() - Tail]);
 }

@@ -96,4 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedCase{"malformed byte kept", "a\xFF" "b", "a\xFF" "b"}),
     RowName);
 
+TEST(ShortenedInTheMiddle, KeepsHeadAndTailWholeCharacters)
+{
+    const std::string Emoji = "\xF0\x9F\x98\x80";
+    std::string Pasted(50000, '7');
+    for (int I = 0; I < 25000; ++I)
+        Pasted += Emoji;
+    const std::string Own = "' ist kein g\xC3\xBCltiger Integerwert.";
+    const std::string Shown = ShortenedInTheMiddle("'" + Pasted + Own, 240, 40);
+    // 199 characters, the ellipsis, and the last 40: eight emoji and the box's own 32.
+    std::string Tail;
+    for (int I = 0; I < 8; ++I)
+        Tail += Emoji;
+    EXPECT_EQ(Shown, "'" + std::string(198, '7') + "\xE2\x80\xA6" + Tail + Own);
+    EXPECT_EQ(ShortenedInTheMiddle("kurz", 240, 40), "kurz");
+}
+
 } // namespace

@@ -27,8 +27,13 @@ with open(os.path.join(os.environ["ZORBIX_WINE_SESSION"], "env"), encoding="utf-
         os.environ[name] = shlex.split(value)[0] if value else ""
 
 
+STARTED = []
+
+
 def fail(message):
     print("FAIL:", message)
+    for process in STARTED:
+        process.kill()
     sys.exit(1)
 
 
@@ -117,6 +122,7 @@ def dark_pixels_in_panel(w):
 
 def start():
     process = subprocess.Popen(["wine", PROGRAM])
+    STARTED.append(process)
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
     window_id = subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$"], check=True, capture_output=True,
                                text=True).stdout.split()[0]
@@ -254,6 +260,40 @@ def closed_by_alt_f4():
         fail("not ended at once with exit code 0")
 
 
+def other_texts_and_enter():
+    """Text beyond Latin-1 arrives in the box intact, a long one shortened with
+    the box's own words whole; Enter on the focused button ends the drill."""
+    process, w = start()
+    for typed, whole in (("Übung שלום ٥٦ 😀", True), ("7" * 100000, False)):
+        # Pasted: Wine reads the keyboard map once, so typed characters beyond it get lost.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=typed, text=True, check=True)
+        xdotool("key", "ctrl+v")
+        w = when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box")
+        xdotool("key", "Tab")
+        box = when(lambda w: w.box is not None, "the error box").box
+        text = next(c["text"] for c in box["controls"] if c["class"] == "Static" and c["text"])
+        if whole and text != fact("notANumber", typed):
+            fail(f"the box says {text!r}")
+        if not whole and not (text.endswith(fact("notANumber", "")[2:]) and "…" in text and len(text) <= 240):
+            fail(f"the long text shown as {text!r}")
+        close_box_by_keyboard()
+        when(lambda w: w.button["focused"], "the focus on Beenden")
+        xdotool("key", "Tab")
+        when(lambda w: w.answer["focused"], "the focus back in the answer box")
+    xdotool("key", "shift+Tab")
+    close_box_by_keyboard()
+    when(lambda w: w.button["focused"], "the focus on Beenden")
+    xdotool("key", "Return")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail("Enter on Beenden did not end the drill")
+    if status != 0:
+        fail(f"exit code {status}")
+
+
 whole_drill()
+other_texts_and_enter()
 closed_by_alt_f4()
 print("PASS")

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "FormWindow.h"
 #include "Unicode.h"
+#include "forms/ErrorMessage.h"
 
 #include <commctrl.h>
 
@@ -39,10 +40,16 @@ void Platform::DropPendingPress(Trigger Cause)
         PostMessageW(Focus, BM_SETSTATE, FALSE, 0);
 }
 
+// The system's box wraps its text and grows with it: a pasted novel is
+// shortened first, so that the box fits the screen.
+constexpr std::size_t MaxBoxCharacters = 240;
+constexpr std::size_t KeptTailCharacters = 40;
+
 void Platform::ShowErrorBox(const std::string& Caption, const std::string& Text)
 {
     const HWND Active = GetActiveWindow();
-    MessageBoxW(Active, Wide(Text).c_str(), Wide(Caption).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
+    const std::string Shown = ShortenedInTheMiddle(Text, MaxBoxCharacters, KeptTailCharacters);
+    MessageBoxW(Active, Wide(Shown).c_str(), Wide(Caption).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
     if (Active && IsWindow(Active))
         SetActiveWindow(Active);
 }
