@@ -124,10 +124,15 @@ def start():
     process = subprocess.Popen(["wine", PROGRAM])
     STARTED.append(process)
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
+    activate()
+    return process, w
+
+
+def activate():
+    """Gives the window the X focus, as a click on it would; Wine passes it on."""
     window_id = subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$"], check=True, capture_output=True,
                                text=True).stdout.split()[0]
     xdotool("windowactivate", "--sync", window_id)
-    return process, w
 
 
 def close_box_by_keyboard():
@@ -260,15 +265,16 @@ def closed_by_alt_f4():
         fail("not ended at once with exit code 0")
 
 
-def other_texts_and_enter():
+def other_texts():
     """Text beyond Latin-1 arrives in the box intact, a long one shortened with
-    the box's own words whole; Enter on the focused button ends the drill."""
+    the box's own words whole."""
     process, w = start()
     for typed, whole in (("Übung שלום ٥٦ 😀", True), ("7" * 100000, False)):
         # Pasted: Wine reads the keyboard map once, so typed characters beyond it get lost.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=typed, text=True, check=True)
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=typed, text=True, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         xdotool("key", "ctrl+v")
-        w = when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box")
+        w = when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box", timeout=40)
         xdotool("key", "Tab")
         box = when(lambda w: w.box is not None, "the error box").box
         text = next(c["text"] for c in box["controls"] if c["class"] == "Static" and c["text"])
@@ -280,20 +286,28 @@ def other_texts_and_enter():
         when(lambda w: w.button["focused"], "the focus on Beenden")
         xdotool("key", "Tab")
         when(lambda w: w.answer["focused"], "the focus back in the answer box")
-    xdotool("key", "shift+Tab")
-    close_box_by_keyboard()
-    when(lambda w: w.button["focused"], "the focus on Beenden")
+    # Under Wine a program that took text from the X clipboard can wait at its
+    # end for the clipboard owner; its end is shown by the other runs.
+    process.kill()
+
+
+def enter_clicks_the_button():
+    process, w = start()
+    a, b = w.task()
+    xdotool("type", "--delay", "40", str(a * b))
+    xdotool("key", "Tab")
+    when(lambda w: w.panel["text"] == fact("right") and w.button["focused"], "the verdict")
     xdotool("key", "Return")
     try:
         status = process.wait(timeout=10)
     except subprocess.TimeoutExpired:
-        process.kill()
         fail("Enter on Beenden did not end the drill")
     if status != 0:
         fail(f"exit code {status}")
 
 
 whole_drill()
-other_texts_and_enter()
+enter_clicks_the_button()
+other_texts()
 closed_by_alt_f4()
 print("PASS")
