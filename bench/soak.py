@@ -7,7 +7,6 @@ final summary counts every answer given.
     soak.py PROGRAM [ANSWERS] [BOXES]     (on a private X server with a window manager)
 """
 
-import json
 import re
 import os
 import subprocess
@@ -18,9 +17,9 @@ PROGRAM = sys.argv[1]
 ANSWERS = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
 BOXES = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
 SAMPLE_EVERY = 500
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support", "drill-facts.json"),
-          encoding="utf-8") as facts_file:
-    FACTS = json.load(facts_file)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from drill_facts import FACTS, fact  # noqa: E402
+
 
 
 def xdotool(*args, check=True):
@@ -112,7 +111,7 @@ def main():
 
     # One last answer, then "Beenden": the summary must count every answer given.
     summary = read_summary(pid, window)
-    expected = FACTS["summary"].replace("%1", "0").replace("%2", str(given + 1))
+    expected = fact("summary", 0, given + 1)
     print("answers: RSS %s" % " ".join(f"{n}:{kb}" for n, kb in answer_samples))
     print("boxes:   RSS %s" % " ".join(f"{n}:{kb}" for n, kb in box_samples))
     print(f"growth after the first {SAMPLE_EVERY}: {growth_per_thousand(answer_samples):.1f} KB per 1,000 answers, "

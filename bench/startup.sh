@@ -16,21 +16,9 @@ program="$build/src/program/pZorbix"
 bare="$build/bench/bare_window"
 measure() { "$build/bench/first_frame" "$1"; }
 
-declare -A frames cpu rss
-for name in program bare; do frames[$name]=""; cpu[$name]=""; rss[$name]=""; done
-measure "$program" >/dev/null
-measure "$bare" >/dev/null
-for _ in $(seq "$runs"); do
-    for name in program bare; do
-        line=$(measure "${!name}")
-        frames[$name]+="$(sed -E 's/.*first_frame_ms=([0-9.]+).*/\1/' <<<"$line") "
-        cpu[$name]+="$(sed -E 's/.*cpu_ms=([0-9.]+).*/\1/' <<<"$line") "
-        rss[$name]+="$(sed -E 's/.*max_rss_kb=([0-9]+).*/\1/' <<<"$line") "
-    done
-done
+source bench/first-frame-runs.sh
+first_frame_runs "$runs" measure "$program" "$bare"
 
-median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.3f", a/b}'; }
 fp=$(median "${frames[program]}"); fb=$(median "${frames[bare]}")
 cp=$(median "${cpu[program]}"); cb=$(median "${cpu[bare]}")
 mp=$(median "${rss[program]}"); mb=$(median "${rss[bare]}")

@@ -15,9 +15,9 @@ import time
 
 PROGRAM, PROBE = sys.argv[1], sys.argv[2]
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "drill-facts.json"),
-          encoding="utf-8") as facts_file:
-    FACTS = json.load(facts_file)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from drill_facts import FACTS, fact  # noqa: E402
+
 CAPTION = FACTS["caption"]
 
 # Join the Wine session: its display, prefix and quiet debug channels.
@@ -36,12 +36,6 @@ def fail(message):
         process.kill()
     sys.exit(1)
 
-
-def fact(key, *values):
-    text = FACTS[key]
-    for number, value in enumerate(values, 1):
-        text = text.replace(f"%{number}", str(value))
-    return text
 
 
 def probe():
@@ -118,6 +112,13 @@ def dark_pixels_in_panel(w):
                          check=True, capture_output=True, text=True).stdout
     os.remove(shot)
     return int(out)
+
+
+def wait_exit(process, seconds, complaint):
+    try:
+        return process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        fail(complaint)
 
 
 def start():
@@ -238,11 +239,7 @@ def whole_drill():
     time.sleep(1.5)
     dark = dark_pixels_in_panel(w)
     shoot("windows-summary.png")
-    try:
-        status = process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        fail("the program did not end after the pause")
+    status = wait_exit(process, 10, "the program did not end after the pause")
     held = time.monotonic() - began
     print(f"summary: {dark} dark pixels in the panel during the pause; held {held:.2f}s; exit code {status}")
     if dark < 300 or status != 0 or not 4.0 <= held < 7.0:
@@ -254,11 +251,7 @@ def closed_by_alt_f4():
     xdotool("type", "--delay", "40", "abc")
     began = time.monotonic()
     xdotool("key", "alt+F4")
-    try:
-        status = process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        fail("Alt+F4 did not end the program")
+    status = wait_exit(process, 5, "Alt+F4 did not end the program")
     took = time.monotonic() - began
     print(f"closed by Alt+F4 after {took:.2f}s with exit code {status}")
     if status != 0 or took > 2.0:
@@ -298,10 +291,7 @@ def enter_clicks_the_button():
     xdotool("key", "Tab")
     when(lambda w: w.panel["text"] == fact("right") and w.button["focused"], "the verdict")
     xdotool("key", "Return")
-    try:
-        status = process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        fail("Enter on Beenden did not end the drill")
+    status = wait_exit(process, 10, "Enter on Beenden did not end the drill")
     if status != 0:
         fail(f"exit code {status}")
 

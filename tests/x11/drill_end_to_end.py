@@ -3,7 +3,6 @@
 xdotool, and what the window shows read back through AT-SPI, the way a
 screen reader reads it."""
 
-import json
 import os
 import subprocess
 import sys
@@ -14,9 +13,9 @@ from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "drill-facts.json"),
-          encoding="utf-8") as facts_file:
-    FACTS = json.load(facts_file)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from drill_facts import FACTS, fact  # noqa: E402
+
 CAPTION = FACTS["caption"]
 events = []
 
@@ -99,12 +98,6 @@ def wait_exit(process, seconds, complaint):
         process.kill()
         fail(complaint)
 
-
-def fact(key, *values):
-    text = FACTS[key]
-    for number, value in enumerate(values, 1):
-        text = text.replace(f"%{number}", str(value))
-    return text
 
 
 def start():

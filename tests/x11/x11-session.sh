@@ -66,13 +66,8 @@ wait_exit() {
 # fact KEY [ARGS...]: a text the user sees, from the facts every test shares,
 # with %1, %2 ... filled in
 fact() {
-    /usr/bin/python3 - "$(dirname "${BASH_SOURCE[0]}")/../support/drill-facts.json" "$@" <<'PY'
-import json, sys
-text = json.load(open(sys.argv[1]))[sys.argv[2]]
-for number, value in enumerate(sys.argv[3:], 1):
-    text = text.replace(f"%{number}", value)
-print(text)
-PY
+    /usr/bin/python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from drill_facts import fact; print(fact(*sys.argv[2:]))' \
+        "$(dirname "${BASH_SOURCE[0]}")/../support" "$@"
 }
 
 # start_program PROGRAM: starts it, sets PROGRAM_PID and MAIN_WINDOW once
