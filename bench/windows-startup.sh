@@ -11,7 +11,8 @@ scripts/build.sh windows >/dev/null
 
 session=$(mktemp -d)
 trap 'bash tests/windows/wine-session.sh stop "$session"; rm -rf "$session"' EXIT
-bash tests/windows/wine-session.sh start "$session" >/dev/null
+# No window manager: first_frame watches the top-level windows themselves.
+bash tests/windows/wine-session.sh start "$session" --no-wm >/dev/null
 # shellcheck disable=SC1091
 source "$session/env"
 

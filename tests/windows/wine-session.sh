@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# wine-session.sh start|stop DIR: brings up (or down) what the Windows tests
-# run in: Xvfb with openbox, a fresh Wine prefix in DIR, a persistent
-# wineserver. DIR/env holds what a test needs to join it.
+# wine-session.sh start|stop DIR [--no-wm]: brings up (or down) what the
+# Windows tests run in: Xvfb with openbox (or, with --no-wm, bare), a fresh
+# Wine prefix in DIR, a persistent wineserver. DIR/env holds what a test
+# needs to join it.
 set -euo pipefail
-action="$1" dir="$2"
+action="$1" dir="$2" wm=1
+[ "${3:-}" = "--no-wm" ] && wm=0
 
 stop() {
     [ -f "$dir/env" ] || return 0
@@ -28,12 +30,14 @@ echo $! >"$dir/pids"
 exec 3>&-
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
 display=":$(head -n1 "$dir/display")"
-DISPLAY="$display" setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-echo $! >>"$dir/pids"
-for _ in $(seq 100); do
-    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.05
-done
+if [ $wm -eq 1 ]; then
+    DISPLAY="$display" setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    echo $! >>"$dir/pids"
+    for _ in $(seq 100); do
+        DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+    done
+fi
 
 cat >"$dir/env" <<ENV
 export DISPLAY=$display
