@@ -30,6 +30,7 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "AppSt
 deb=$(ls "$work"/package/*.deb)
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || fail "no dependency on the fonts"
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "does not recommend the Wayland platform plugin"
 contents=$(dpkg-deb -c "$deb")
 grep -q "./usr/share/applications/$id.desktop" <<<"$contents" || fail "desktop entry not packed"
 echo "PASS: $(basename "$deb")"
