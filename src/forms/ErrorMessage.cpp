@@ -1,5 +1,7 @@
 #include "ErrorMessage.h"
 
+#include "Utf8Sequence.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -63,7 +65,7 @@ std::string Abbreviation(char32_t C)
 char32_t Decode(const std::string& Text, std::size_t At, std::size_t& Length)
 {
     const auto Lead = static_cast<unsigned char>(Text[At]);
-    Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1;
+    Length = Utf8SequenceLength(Lead);
     if (Length == 1 || At + Length > Text.size()) {
         Length = 1;
         return Lead < 0x80 ? Lead : 0xFFFD;

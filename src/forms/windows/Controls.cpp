@@ -6,8 +6,8 @@
 #include "forms/Application.h"
 #include "forms/FormDescription.h"
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 namespace {
 
@@ -18,8 +18,7 @@ HWND NewWindow(const wchar_t* Class, DWORD Style, DWORD ExStyle, FormWindow& Par
     // Ids from 100 on: 1 and 2 are the dialog manager's OK and Cancel.
     static int NextId = 100;
     return CreateWindowExW(ExStyle, Class, L"", WS_CHILD | WS_VISIBLE | Style, 0, 0, 0, 0, Parent.Handle(),
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextId++)), GetModuleHandleW(nullptr),
-                           nullptr);
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextId++)), GetModuleHandleW(nullptr), nullptr);
 }
 
 FormWindow* FormOf(HWND Control)
@@ -134,10 +133,7 @@ bool TControl::Focused() const
 
 std::string TControl::GetTextBuf() const
 {
-    const int Length = GetWindowTextLengthW(handle_);
-    std::wstring Text(Length + 1, L'\0');
-    const int Read = GetWindowTextW(handle_, Text.data(), Length + 1);
-    return Utf8(Text.data(), Read);
+    return WindowText(handle_);
 }
 
 void TControl::SetTextBuf(const std::string& Value)
@@ -148,8 +144,8 @@ void TControl::SetTextBuf(const std::string& Value)
 
 void TControl::ApplyDesign(const ControlDescription& D)
 {
-    const HFONT Font = D.Font ? FontFor(*D.Font) : reinterpret_cast<HFONT>(
-                                                       SendMessageW(GetParent(handle_), WM_GETFONT, 0, 0));
+    const HFONT Font
+        = D.Font ? FontFor(*D.Font) : reinterpret_cast<HFONT>(SendMessageW(GetParent(handle_), WM_GETFONT, 0, 0));
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
     LONG_PTR Style = GetWindowLongPtrW(handle_, GWL_STYLE);
     Style = D.TabStop && TakesFocus(D.Kind) ? Style | WS_TABSTOP : Style & ~LONG_PTR(WS_TABSTOP);

@@ -14,9 +14,7 @@ TForm::~TForm()
 
 std::string TForm::Caption() const
 {
-    const int Length = GetWindowTextLengthW(window_->Handle());
-    std::wstring Text(Length + 1, L'\0');
-    return Utf8(Text.data(), GetWindowTextW(window_->Handle(), Text.data(), Length + 1));
+    return WindowText(window_->Handle());
 }
 
 void TForm::Refresh()

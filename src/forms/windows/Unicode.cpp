@@ -1,7 +1,5 @@
 #include "Unicode.h"
 
-#include <windows.h>
-
 std::wstring Wide(const std::string& Utf8)
 {
     if (Utf8.empty())
@@ -25,4 +23,11 @@ std::string Utf8(const wchar_t* Wide, int Length)
 std::string Utf8(const std::wstring& Wide)
 {
     return Utf8(Wide.data(), int(Wide.size()));
+}
+
+std::string WindowText(HWND Window)
+{
+    const int Length = GetWindowTextLengthW(Window);
+    std::wstring Text(Length + 1, L'\0');
+    return Utf8(Text.data(), GetWindowTextW(Window, Text.data(), Length + 1));
 }
