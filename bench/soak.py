@@ -19,6 +19,7 @@ BOXES = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
 SAMPLE_EVERY = 500
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
 from drill_facts import FACTS, fact  # noqa: E402
+from screen_text import read_text, reads_as  # noqa: E402
 
 
 
@@ -118,8 +119,7 @@ def main():
           f"{growth_per_thousand(box_samples):.1f} KB per 1,000 error boxes")
     status = process.wait(timeout=15)
     print(f"summary on the screen: {summary!r}; exit code {status}")
-    # Read off the screen: the numbers must be exact; an umlaut may be misread.
-    if re.findall(r"\d+", summary) != re.findall(r"\d+", expected) or status != 0:
+    if not reads_as(summary, expected) or status != 0:
         sys.exit(f"FAIL: expected {expected!r} and exit code 0")
 
 
@@ -137,10 +137,7 @@ def read_summary(pid, window):
     time.sleep(1.5)
     shot = f"/tmp/zorbix-soak-{os.getpid()}.png"
     subprocess.run(["import", "-window", "root", shot], check=True)
-    subprocess.run(["convert", shot, "-crop", f"{panel['width']}x{panel['height']}+{x}+{y}", "+repage",
-                    "-resize", "400%", "-colorspace", "Gray", "-threshold", "50%", shot], check=True)
-    text = subprocess.run(["tesseract", shot, "-", "--psm", "7"], check=True, capture_output=True,
-                          text=True).stdout.strip()
+    text = read_text(shot, (x, y, panel["width"], panel["height"]))
     os.remove(shot)
     return text
 

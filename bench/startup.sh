@@ -10,7 +10,7 @@ scripts/build.sh bench >/dev/null
 
 source tests/x11/x11-session.sh
 start_x_session --no-wm
-export XDG_RUNTIME_DIR="$X_SESSION_DIR"
+export XDG_RUNTIME_DIR="$SESSION_DIR"
 
 program="$build/src/program/pZorbix"
 bare="$build/bench/bare_window"

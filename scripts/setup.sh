@@ -21,6 +21,8 @@ packages=(
     tesseract-ocr tesseract-ocr-eng
     # test: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev
+    # test: a real Wayland compositor without a screen, its input and screenshot tools
+    sway wtype grim qt6-wayland libwayland-dev
     # test: reading the window through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )

@@ -8,12 +8,12 @@ source "$(dirname "$0")/x11-session.sh"
 in_own_dbus_session "$@"
 start_x_session
 start_accessibility_bus
-export XDG_RUNTIME_DIR="$X_SESSION_DIR/runtime"
+export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-speech="$X_SESSION_DIR/orca.log"
-HOME="$X_SESSION_DIR" /usr/bin/python3 "$(dirname "$0")/orca_with_live_log.py" "$speech" >"$X_SESSION_DIR/orca.out" 2>&1 &
-X_PIDS+=($!)
+speech="$SESSION_DIR/orca.log"
+HOME="$SESSION_DIR" /usr/bin/python3 "$(dirname "$0")/orca_with_live_log.py" "$speech" >"$SESSION_DIR/orca.out" 2>&1 &
+SESSION_PIDS+=($!)
 
 spoken() { grep -o "SPEECH OUTPUT: '.*'" "$speech" 2>/dev/null | sed -E "s/^SPEECH OUTPUT: '(.*)'$/\1/" || true; }
 wait_spoken() { # wait_spoken PATTERN [COUNT]

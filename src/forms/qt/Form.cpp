@@ -4,6 +4,7 @@
 #include "FormWindow.h"
 #include "forms/Platform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPalette>
 
@@ -23,6 +24,9 @@ std::string TForm::Caption() const
 void TForm::Refresh()
 {
     window_->repaint();
+    // Wayland sends the painted frame only when the event loop is about to
+    // wait; a caller that pauses next would leave the old frame on screen.
+    emit QAbstractEventDispatcher::instance()->aboutToBlock();
 }
 
 void TForm::Close()
