@@ -144,13 +144,10 @@ void TControl::SetTextBuf(const std::string& Value)
 
 void TControl::ApplyDesign(const ControlDescription& D)
 {
-    const HFONT Font
-        = D.Font ? FontFor(*D.Font) : reinterpret_cast<HFONT>(SendMessageW(GetParent(handle_), WM_GETFONT, 0, 0));
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
     LONG_PTR Style = GetWindowLongPtrW(handle_, GWL_STYLE);
     Style = D.TabStop && TakesFocus(D.Kind) ? Style | WS_TABSTOP : Style & ~LONG_PTR(WS_TABSTOP);
     SetWindowLongPtrW(handle_, GWL_STYLE, Style);
-    SetWindowPos(handle_, nullptr, D.Left, D.Top, D.Width, D.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    FormOf(handle_)->Place(*this, D);
 }
 
 TEdit::TEdit(std::string Name, FormWindow& Parent)

@@ -17,13 +17,13 @@ std::map<FontKey, HFONT>& Fonts()
 
 } // namespace
 
-HFONT FontFor(const FontDescription& D)
+HFONT FontFor(const FontDescription& D, int PixelHeight)
 {
-    const FontKey Key{D.Name, D.Height, D.Bold, D.Charset};
+    const FontKey Key{D.Name, PixelHeight, D.Bold, D.Charset};
     HFONT& Font = Fonts()[Key];
     if (!Font) {
-        // A negative height is the character height in pixels, as described.
-        Font = CreateFontW(D.Height, 0, 0, 0, D.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+        // A negative height is the character height in pixels.
+        Font = CreateFontW(PixelHeight, 0, 0, 0, D.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                            D.Charset == FontCharset::Ansi ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(D.Name).c_str());
     }

@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-// The described font, created once at its pixel height and kept for the
-// life of the program.
-HFONT FontFor(const FontDescription& Description);
+// The described font at a character height in pixels (the described one,
+// scaled to the window's DPI); created once and kept for the life of the
+// program.
+HFONT FontFor(const FontDescription& Description, int PixelHeight);
 void FreeFonts();

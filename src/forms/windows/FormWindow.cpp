@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Unicode.h"
 #include "forms/Application.h"
+#include "forms/Controls.h"
 #include "forms/Form.h"
 
 namespace {
@@ -42,13 +43,48 @@ bool FormWindow::IsForm(HWND Window)
     return Window && GetClassNameW(Window, Name, 32) && lstrcmpW(Name, FormClass) == 0;
 }
 
-FormWindow::FormWindow(TForm& Owner, const FormDescription& D) : owner_(Owner), font_(FontFor(D.Font))
+FormWindow::FormWindow(TForm& Owner, const FormDescription& D)
+    : owner_(Owner), fontDesign_(D.Font), designDpi_(D.PixelsPerInch), dpi_(D.PixelsPerInch)
 {
     RegisterClasses();
-    // On Windows the described size is the outer size, frame included.
+    // On Windows the described size is the outer size, frame included; the
+    // place stays where described, the size grows with the monitor's DPI.
     handle_ = CreateWindowExW(0, FormClass, Wide(D.Caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, D.Left,
                               D.Top, D.Width, D.Height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    dpi_ = static_cast<int>(GetDpiForWindow(handle_));
+    if (dpi_ != designDpi_)
+        SetWindowPos(handle_, nullptr, 0, 0, Scaled(D.Width), Scaled(D.Height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    font_ = FontFor(fontDesign_, Scaled(fontDesign_.Height));
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+void FormWindow::Place(TControl& Control, const ControlDescription& Design)
+{
+    placed_.emplace_back(&Control, Design);
+    Apply(Control, Design);
+}
+
+void FormWindow::Apply(TControl& Control, const ControlDescription& D)
+{
+    const HFONT Font = D.Font ? FontFor(*D.Font, Scaled(D.Font->Height)) : font_;
+    SendMessageW(Control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    SetWindowPos(Control.Handle(), nullptr, Scaled(D.Left), Scaled(D.Top), Scaled(D.Width), Scaled(D.Height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moved to a monitor with another DPI: the system suggests the new outer
+// rectangle; the controls and their fonts follow.
+void FormWindow::DpiChanged(int Dpi, const RECT& Suggested)
+{
+    dpi_ = Dpi;
+    font_ = FontFor(fontDesign_, Scaled(fontDesign_.Height));
+    SetWindowPos(handle_, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+                 Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (auto& [Control, Design] : placed_) {
+        Apply(*Control, Design);
+        Control->SetTextBuf(Control->GetTextBuf()); // a label fits its caption again
+    }
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 FormWindow::~FormWindow()
@@ -83,6 +119,9 @@ LRESULT FormWindow::Handle(UINT Message, WPARAM W, LPARAM L)
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(font_);
+    case WM_DPICHANGED:
+        DpiChanged(HIWORD(W), *reinterpret_cast<const RECT*>(L));
+        return 0;
     case WM_CTLCOLORSTATIC:
         // Labels stand on the form's button face.
         SetBkMode(reinterpret_cast<HDC>(W), TRANSPARENT);
