@@ -1,9 +1,14 @@
 // Tells what a window of another program shows, read through the Windows
-// API as assistive tools read it: WindowProbe "CAPTION" prints one line of
-// JSON with the window's place, its controls, the focus and any message
-// box of the same program. A window too busy to answer is reported so.
+// API as assistive tools read it: WindowProbe "CAPTION" [--names] prints one
+// line of JSON with the window's place, its controls, the focus and any
+// message box of the same program; with --names also each control's name
+// and role as Microsoft Active Accessibility gives them to screen readers.
+// A window too busy to answer is reported so. Coordinates are physical
+// pixels, at any DPI.
 
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <string>
@@ -38,6 +43,32 @@ std::string Json(const std::string& Text)
 }
 
 bool Busy = false;
+bool WithNames = false;
+
+// What a screen reader hears for a control: its name and its role.
+std::string Spoken(HWND Control)
+{
+    IAccessible* Object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&Object))))
+        return "null";
+    VARIANT Self;
+    VariantInit(&Self);
+    Self.vt = VT_I4;
+    Self.lVal = CHILDID_SELF;
+    BSTR Name = nullptr;
+    std::string Out = "{\"name\":";
+    if (Object->get_accName(Self, &Name) == S_OK && Name)
+        Out += Json(Utf8(std::wstring(Name, SysStringLen(Name))));
+    else
+        Out += "null";
+    SysFreeString(Name);
+    VARIANT Role;
+    VariantInit(&Role);
+    Out += ",\"role\":";
+    Out += Object->get_accRole(Self, &Role) == S_OK && Role.vt == VT_I4 ? std::to_string(Role.lVal) : "null";
+    Object->Release();
+    return Out + "}";
+}
 
 // The text of a window, asked for with a time limit: during the drill's
 // pause its program answers nothing.
@@ -98,7 +129,8 @@ std::string Children(HWND Parent, HWND Focus, HWND Capture)
             + ",\"captured\":" + (Child == Capture ? "true" : "false")
             + ",\"pushed\":" + ((State & BST_PUSHED) ? "true" : "false")
             + ",\"icon\":" + ((Class == "Static" && (Style & SS_TYPEMASK) == SS_ICON) ? "true" : "false")
-            + ",\"tabstop\":" + ((Style & WS_TABSTOP) ? "true" : "false") + "}";
+            + ",\"tabstop\":" + ((Style & WS_TABSTOP) ? "true" : "false")
+            + (WithNames ? ",\"spoken\":" + Spoken(Child) : std::string()) + "}";
     }
     return Out + "]";
 }
@@ -122,9 +154,12 @@ struct Search {
 int wmain(int argc, wchar_t** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: WindowProbe CAPTION\n");
+        std::fprintf(stderr, "usage: WindowProbe CAPTION [--names]\n");
         return 2;
     }
+    WithNames = argc > 2 && lstrcmpW(argv[2], L"--names") == 0;
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const HWND Window = FindWindowW(nullptr, argv[1]);
     if (!Window) {
         std::printf("{\"window\":null}\n");

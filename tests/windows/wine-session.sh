@@ -25,7 +25,7 @@ stop
 mkdir -p "$dir"
 rm -rf "$dir/prefix"
 exec 3>"$dir/display"
-setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+setsid Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
 echo $! >"$dir/pids"
 exec 3>&-
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done

@@ -1,6 +1,6 @@
 #include "forms/Controls.h"
 
-#include "Fonts.h"
+#include "Accessibility.h"
 #include "FormWindow.h"
 #include "Unicode.h"
 #include "forms/Application.h"
@@ -148,6 +148,7 @@ void TControl::ApplyDesign(const ControlDescription& D)
     Style = D.TabStop && TakesFocus(D.Kind) ? Style | WS_TABSTOP : Style & ~LONG_PTR(WS_TABSTOP);
     SetWindowLongPtrW(handle_, GWL_STYLE, Style);
     FormOf(handle_)->Place(*this, D);
+    Accessibility::SetName(handle_, D.AccessibleName);
 }
 
 TEdit::TEdit(std::string Name, FormWindow& Parent)
@@ -184,6 +185,10 @@ TButton::TButton(std::string Name, FormWindow& Parent)
 TPanel::TPanel(std::string Name, FormWindow& Parent)
     : TControl(std::move(Name), NewWindow(RegisteredPanelClass(), 0, 0, Parent))
 {
+    Accessibility::MakeLiveRegion(Handle());
 }
 
-void TPanel::TextChanged() {}
+void TPanel::TextChanged()
+{
+    Accessibility::Announce(Handle());
+}

@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Unicode.h"
 #include "forms/Application.h"
@@ -89,6 +90,8 @@ void FormWindow::DpiChanged(int Dpi, const RECT& Suggested)
 
 FormWindow::~FormWindow()
 {
+    for (const auto& Placed : placed_)
+        Accessibility::Forget(Placed.first->Handle());
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/Platform.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "FormWindow.h"
 #include "Unicode.h"
@@ -14,10 +15,12 @@ void Platform::Start()
     INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&Controls);
     FormWindow::RegisterClasses();
+    Accessibility::Start();
 }
 
 void Platform::Stop()
 {
+    Accessibility::Stop();
     FreeFonts();
 }
 
