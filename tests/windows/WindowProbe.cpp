@@ -5,6 +5,8 @@
 // and role as Microsoft Active Accessibility gives them to screen readers.
 // A window too busy to answer is reported so. Coordinates are physical
 // pixels, at any DPI.
+// WindowProbe --live-regions prints the handle of each window that announces
+// a change of its live region, as a screen reader hears of it, until killed.
 
 #include <windows.h>
 
@@ -130,6 +132,7 @@ std::string Children(HWND Parent, HWND Focus, HWND Capture)
             + ",\"pushed\":" + ((State & BST_PUSHED) ? "true" : "false")
             + ",\"icon\":" + ((Class == "Static" && (Style & SS_TYPEMASK) == SS_ICON) ? "true" : "false")
             + ",\"tabstop\":" + ((Style & WS_TABSTOP) ? "true" : "false")
+            + ",\"handle\":" + std::to_string(reinterpret_cast<UINT_PTR>(Child))
             + (WithNames ? ",\"spoken\":" + Spoken(Child) : std::string()) + "}";
     }
     return Out + "]";
@@ -142,6 +145,24 @@ std::string ClientOrigin(HWND Window)
     char Out[48];
     std::snprintf(Out, sizeof Out, "[%ld,%ld]", Origin.x, Origin.y);
     return Out;
+}
+
+void CALLBACK LiveRegionChanged(HWINEVENTHOOK, DWORD, HWND Window, LONG, LONG, DWORD, DWORD)
+{
+    std::printf("%llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(Window)));
+    std::fflush(stdout);
+}
+
+int ListenToLiveRegions()
+{
+    SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, LiveRegionChanged, 0, 0,
+                    WINEVENT_OUTOFCONTEXT);
+    std::printf("listening\n");
+    std::fflush(stdout);
+    MSG Message;
+    while (GetMessageW(&Message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&Message);
+    return 0;
 }
 
 struct Search {
@@ -157,6 +178,8 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "usage: WindowProbe CAPTION [--names]\n");
         return 2;
     }
+    if (lstrcmpW(argv[1], L"--live-regions") == 0)
+        return ListenToLiveRegions();
     WithNames = argc > 2 && lstrcmpW(argv[2], L"--names") == 0;
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

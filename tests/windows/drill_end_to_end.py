@@ -8,6 +8,7 @@ read back through the Windows API by WindowProbe.exe.
 
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -17,6 +18,7 @@ PROGRAM, PROBE = sys.argv[1], sys.argv[2]
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from drill_facts import FACTS, fact  # noqa: E402
+from screen_text import read_text, reads_as  # noqa: E402
 
 CAPTION = FACTS["caption"]
 
@@ -102,16 +104,13 @@ def shoot(name):
         subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], check=True)
 
 
-def dark_pixels_in_panel(w):
+def panel_text_on_screen(w):
     shot = f"/tmp/zorbix-wine-{os.getpid()}.png"
     subprocess.run(["import", "-window", "root", shot], check=True)
     x, y, width, height = w.panel["rect"]
-    crop = f"{width - 4}x{height - 4}+{w.client[0] + x + 2}+{w.client[1] + y + 2}"
-    out = subprocess.run(["convert", shot, "-crop", crop, "+repage", "-colorspace", "Gray", "-threshold", "40%",
-                          "-negate", "-format", "%[fx:round(mean*w*h)]", "info:"],
-                         check=True, capture_output=True, text=True).stdout
+    text = read_text(shot, (w.client[0] + x, w.client[1] + y, width, height))
     os.remove(shot)
-    return int(out)
+    return text
 
 
 def wait_exit(process, seconds, complaint):
@@ -121,8 +120,11 @@ def wait_exit(process, seconds, complaint):
         fail(complaint)
 
 
-def start():
-    process = subprocess.Popen(["wine", PROGRAM])
+def start(log=None):
+    """Starts the program; with LOG, what it asks of the accessibility
+    property service goes there (Wine traces the calls it cannot serve)."""
+    env = dict(os.environ, WINEDEBUG="fixme+oleacc") if log else None
+    process = subprocess.Popen(["wine", PROGRAM], env=env, stderr=log)
     STARTED.append(process)
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
     activate()
@@ -141,8 +143,12 @@ def close_box_by_keyboard():
     return when(lambda w: w.box is None, "the error box to close")
 
 
+def box_message(box):
+    return next((c["text"] for c in box["controls"] if c["class"] == "Static" and c["text"]), None)
+
+
 def expect_box(typed):
-    w = when(lambda w: w.box is not None, "the error box")
+    w = when(lambda w: w.box is not None and box_message(w.box), "the error box")
     texts = [c["text"] for c in w.box["controls"] if c["class"] == "Static" and c["text"]]
     buttons = [c["text"] for c in w.box["controls"] if c["class"] == "Button"]
     icons = [c for c in w.box["controls"] if c["icon"]]
@@ -153,8 +159,69 @@ def expect_box(typed):
     return w
 
 
+class LiveRegions:
+    """Listens, as a screen reader does, for live regions announcing a change."""
+
+    def __init__(self):
+        self.heard = open(f"/tmp/zorbix-live-{os.getpid()}.txt", "w+", encoding="utf-8")
+        self.process = subprocess.Popen(["wine", PROBE, "--live-regions"], stdout=self.heard,
+                                        stderr=subprocess.DEVNULL)
+        STARTED.append(self.process)
+        self.wait_for(lambda lines: "listening" in lines, "the live region listener")
+
+    def lines(self):
+        self.heard.seek(0)
+        return self.heard.read().split()
+
+    def count(self, control):
+        return self.lines().count(str(control["handle"]))
+
+    def wait_for(self, condition, what):
+        end = time.monotonic() + 10
+        while not condition(self.lines()):
+            if time.monotonic() > end:
+                fail("timed out waiting for " + what)
+            time.sleep(0.05)
+
+    def stop(self):
+        self.process.kill()
+        self.heard.close()
+        os.remove(self.heard.name)
+
+
+def check_spoken_names(w, log):
+    """The names and the live setting given to the accessibility property
+    service, for the windows they belong to, as Wine traces them; Wine's own
+    Active Accessibility objects do not serve them back, but name the button
+    by its caption and the edit boxes as text."""
+    log.seek(0)
+    traced = log.read()
+    named = {int(handle, 16): name for handle, name in
+             re.findall(r'SetHwndPropStr \(([0-9A-Fa-f]+) \S+ 0 \{608d3df8-8128-4aa7-a428-f55e49267291\} L"([^"]*)"',
+                        traced)}
+    controls = w.state["window"]["controls"]
+    statics = {c["text"]: c for c in controls if c["class"] == "Static"}
+    # The button is named by its caption, as the system names every button.
+    expected = {"EdZahl1": w.zahl1, "EdZahl2": w.zahl2, "EdErgebnis": w.answer,
+                "PnAnzeige": w.panel, "LbMal": statics["  *  "], "LbGleich": statics["  =  "]}
+    for name, control in expected.items():
+        if named.get(control["handle"]) != FACTS["spokenNames"][name]:
+            fail(f"{name} named {named.get(control['handle'])!r} for screen readers")
+    polite = rf"SetHwndProp \({w.panel['handle']:016X} \S+ 0 \{{c12bcd8e-2a8e-4950-8ae7-3625111d58eb\}} \S+ \{{VT_I4: 1\}}\)"
+    if not re.search(polite, traced):
+        fail("the panel is not a polite live region")
+    spoken = {c["class"]: c["spoken"] for c in
+              json.loads(subprocess.run(["wine", PROBE, CAPTION, "--names"], check=True, capture_output=True,
+                                        text=True).stdout)["window"]["controls"]}
+    if spoken["Button"]["name"] != FACTS["button"] or spoken["Edit"]["role"] != 42:  # ROLE_SYSTEM_TEXT
+        fail(f"Active Accessibility reads {spoken!r}")
+
+
 def whole_drill():
-    process, w = start()
+    log = open(f"/tmp/zorbix-oleacc-{os.getpid()}.log", "w+", encoding="utf-8", errors="replace")
+    live = LiveRegions()
+    process, w = start(log)
+    check_spoken_names(w, log)
     if w.state["window"]["rect"] != [FACTS["outer"][k] for k in ("left", "top", "width", "height")]:
         fail(f"window at {w.state['window']['rect']}")
     a, b = w.task()
@@ -174,6 +241,7 @@ def whole_drill():
         fail("Enter in the answer box did something")
     xdotool("key", "Tab")
     w = when(lambda w: w.panel["text"] == fact("right") and w.button["focused"], "the right verdict")
+    live.wait_for(lambda _: live.count(w.panel) == 1, "the verdict announced")
 
     # Tab back selects the old answer; a wrong one, left with Shift+Tab.
     xdotool("key", "Tab")
@@ -237,13 +305,19 @@ def whole_drill():
     began = time.monotonic()
     xdotool("key", "space")
     time.sleep(1.5)
-    dark = dark_pixels_in_panel(w)
+    on_screen = panel_text_on_screen(w)
     shoot("windows-summary.png")
     status = wait_exit(process, 10, "the program did not end after the pause")
     held = time.monotonic() - began
-    print(f"summary: {dark} dark pixels in the panel during the pause; held {held:.2f}s; exit code {status}")
-    if dark < 300 or status != 0 or not 4.0 <= held < 7.0:
+    print(f"during the pause the panel reads {on_screen!r}; held {held:.2f}s; exit code {status}")
+    # Two right answers of three count; the bad ones do not.
+    if not reads_as(on_screen, fact("summary", 2, 3)) or status != 0 or not 4.0 <= held < 7.0:
         fail("no summary on the screen, wrong pause or exit code")
+    # Three verdicts and the summary, each announced once; the bad answers not.
+    live.wait_for(lambda _: live.count(w.panel) == 4, "four announcements")
+    live.stop()
+    log.close()
+    os.remove(log.name)
 
 
 def closed_by_alt_f4():
@@ -269,8 +343,8 @@ def other_texts():
         xdotool("key", "ctrl+v")
         w = when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box", timeout=40)
         xdotool("key", "Tab")
-        box = when(lambda w: w.box is not None, "the error box").box
-        text = next(c["text"] for c in box["controls"] if c["class"] == "Static" and c["text"])
+        box = when(lambda w: w.box is not None and box_message(w.box), "the error box").box
+        text = box_message(box)
         if whole and text != fact("notANumber", typed):
             fail(f"the box says {text!r}")
         if not whole and not (text.endswith(fact("notANumber", "")[2:]) and "…" in text and len(text) <= 240):

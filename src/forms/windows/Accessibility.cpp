@@ -51,7 +51,8 @@ void Accessibility::MakeLiveRegion(HWND Control)
 
 void Accessibility::Announce(HWND LiveRegion)
 {
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, LiveRegion, OBJID_CLIENT, CHILDID_SELF);
+    if (IsWindowVisible(LiveRegion))
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, LiveRegion, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Accessibility::Forget(HWND Control)
