@@ -10,6 +10,8 @@ packages=(
     googletest libgtest-dev
     # the Windows program: cross compiler, and Wine to test it
     g++-mingw-w64-x86-64-posix wine wine64
+    # the Windows installer: built by wixl, read by msiinfo
+    wixl msitools
     # run: metric-compatible fonts for the window's design fonts
     fonts-liberation
     # test: fuzzing, a real X server with a window manager, real input, screenshots

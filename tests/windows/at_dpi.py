@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""The Windows program at 96, 144 and 192 dpi under Wine: its manifest makes
+it aware of the DPI, so the window is the described size scaled by the DPI
+and the panel sits at its scaled place. With ZORBIX_SCREENSHOTS set, a
+screenshot of the window at each DPI goes there.
+
+    at_dpi.py PROGRAM.exe WindowProbe.exe   (in the tests' Wine session)
+"""
+
+import json
+import os
+import shlex
+import subprocess
+import sys
+import time
+
+PROGRAM, PROBE = sys.argv[1], sys.argv[2]
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from drill_facts import FACTS  # noqa: E402
+
+with open(os.path.join(os.environ["ZORBIX_WINE_SESSION"], "env"), encoding="utf-8") as env_file:
+    for line in env_file:
+        name, _, value = line.removeprefix("export ").strip().partition("=")
+        os.environ[name] = shlex.split(value)[0] if value else ""
+
+
+def fail(message):
+    print("FAIL:", message)
+    subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), "96"], check=False)
+    sys.exit(1)
+
+
+def probe():
+    return json.loads(subprocess.run(["wine", PROBE, FACTS["caption"]], check=True, capture_output=True,
+                                     text=True).stdout)
+
+
+def scaled(length, dpi):
+    return (length * dpi + 48) // 96
+
+
+def at(dpi):
+    subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), str(dpi)], check=True)
+    process = subprocess.Popen(["wine", PROGRAM])
+    end = time.monotonic() + 30
+    while True:
+        state = probe()
+        if state["window"] and any(c["focused"] for c in state["window"]["controls"]):
+            break
+        if time.monotonic() > end:
+            process.kill()
+            fail(f"no window at {dpi} dpi")
+        time.sleep(0.1)
+    time.sleep(0.5)
+    window = state["window"]
+    outer, panel = FACTS["outer"], FACTS["panel"]
+    size = window["rect"][2:]
+    panel_rect = next(c["rect"] for c in window["controls"] if c["class"] == "ZorbixPanel")
+    print(f"{dpi} dpi: window {size[0]}x{size[1]}, panel at {panel_rect}")
+    if size != [scaled(outer["width"], dpi), scaled(outer["height"], dpi)]:
+        fail(f"the window at {dpi} dpi is {size}")
+    if panel_rect != [scaled(panel[k], dpi) for k in ("left", "top", "width", "height")]:
+        fail(f"the panel at {dpi} dpi is at {panel_rect}")
+    window_id = subprocess.run(["xdotool", "search", "--name", f"^{FACTS['caption']}$"], check=True,
+                               capture_output=True, text=True).stdout.split()[0]
+    if SHOTS:
+        subprocess.run(["import", "-frame", "-window", window_id, os.path.join(SHOTS, f"windows-{dpi}dpi.png")],
+                       check=True)
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id, "key", "alt+F4"], check=True)
+    process.wait(timeout=10)
+
+
+for dpi in (96, 144, 192):
+    at(dpi)
+subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), "96"], check=True)
+print("PASS")
