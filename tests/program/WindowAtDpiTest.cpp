@@ -40,7 +40,15 @@ protected:
     }
 
     static int Dpi() { return static_cast<int>(GetDpiForWindow(Form1->Handle())); }
-    static int Scaled(int Length) { return MulDiv(Length, Dpi(), Form1Description().PixelsPerInch); }
+    static int Scaled(int Length, int ToDpi = Dpi()) { return MulDiv(Length, ToDpi, Form1Description().PixelsPerInch); }
+
+    // What Windows sends when the window is moved to a monitor of another
+    // DPI, with the outer rectangle it suggests there.
+    static void MoveToMonitorAt(int NewDpi)
+    {
+        RECT Suggested{ 0, 0, Scaled(Form1Description().Width, NewDpi), Scaled(Form1Description().Height, NewDpi) };
+        SendMessageW(Form1->Handle(), WM_DPICHANGED, MAKEWPARAM(NewDpi, NewDpi), reinterpret_cast<LPARAM>(&Suggested));
+    }
 
     static TControl& Control(const std::string& Name)
     {
@@ -109,6 +117,28 @@ TEST_F(WindowAtDpi, EveryCaptionFits)
         // The fonts grew with the DPI: the text is about twice as tall.
         EXPECT_GE(Text.cy, Scaled(11));
     }
+}
+
+TEST_F(WindowAtDpi, MovedToAMonitorOfAnotherDpiTheWindowRescales)
+{
+    const int Here = Dpi();
+    const int Font = CaptionExtent(*Form1->BtEnde).cy;
+    for (const int There : { 96, 144 }) {
+        SCOPED_TRACE(There);
+        MoveToMonitorAt(There);
+        RECT Outer;
+        GetWindowRect(Form1->Handle(), &Outer);
+        EXPECT_EQ(Outer.right - Outer.left, Scaled(Form1Description().Width, There));
+        for (const ControlDescription& D : Form1Description().Controls) {
+            SCOPED_TRACE(D.Name);
+            const TRect R = Control(D.Name).BoundsRect();
+            EXPECT_EQ(R.Left, Scaled(D.Left, There));
+            EXPECT_EQ(R.Top, Scaled(D.Top, There));
+        }
+        EXPECT_LT(CaptionExtent(*Form1->BtEnde).cy, Font);
+    }
+    MoveToMonitorAt(Here);
+    EXPECT_EQ(CaptionExtent(*Form1->BtEnde).cy, Font);
 }
 
 } // namespace
