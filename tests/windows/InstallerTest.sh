@@ -8,6 +8,9 @@ msi="$1" wxs="$2" probe="$3" product="$4" maker="$5"
 source "$(dirname "$0")/../support/desktop-session.sh"
 # shellcheck disable=SC1091
 source "$ZORBIX_WINE_SESSION/env"
+# The installed program never outlives the test, whatever happens.
+installed_program='Program Files.*pZorbix\.exe'
+trap 'pkill -f "$installed_program" || true; stop_session' EXIT
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 program_dir="$WINEPREFIX/drive_c/Program Files/$product"
@@ -45,12 +48,14 @@ sys.exit(0 if edits[2]["focused"] and 2 <= a <= 13 and 2 <= b <= 21 else 1)' "$w
 done
 [ -n "$window" ] || fail "the installed program showed no window with a task"
 echo "started from the Start menu: $(/usr/bin/python3 -c 'import json,sys; print(json.loads(sys.argv[1])["window"]["caption"])' "$window")"
-xdotool search --name "^$(fact caption)\$" windowactivate --sync key alt+F4
+window_id=$(xdotool search --onlyvisible --name "^$(fact caption)\$" | head -n1)
+xdotool windowactivate --sync "$window_id"
+xdotool key alt+F4
 for _ in $(seq 100); do
-    pgrep -f 'pZorbix.exe' >/dev/null || break
+    pgrep -f "$installed_program" >/dev/null || break
     sleep 0.1
 done
-! pgrep -f 'pZorbix.exe' >/dev/null || fail "the installed program did not end"
+! pgrep -f "$installed_program" >/dev/null || fail "the installed program did not end"
 
 # A newer version replaces the installed one.
 version=$(value DisplayVersion)
