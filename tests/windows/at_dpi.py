@@ -26,9 +26,11 @@ with open(os.path.join(os.environ["ZORBIX_WINE_SESSION"], "env"), encoding="utf-
         os.environ[name] = shlex.split(value)[0] if value else ""
 
 
+STARTED = []
+
+
 def fail(message):
     print("FAIL:", message)
-    subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), "96"], check=False)
     sys.exit(1)
 
 
@@ -44,6 +46,7 @@ def scaled(length, dpi):
 def at(dpi):
     subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), str(dpi)], check=True)
     process = subprocess.Popen(["wine", PROGRAM])
+    STARTED.append(process)
     end = time.monotonic() + 30
     while True:
         state = probe()
@@ -68,11 +71,19 @@ def at(dpi):
     if SHOTS:
         subprocess.run(["import", "-frame", "-window", window_id, os.path.join(SHOTS, f"windows-{dpi}dpi.png")],
                        check=True)
-    subprocess.run(["xdotool", "windowactivate", "--sync", window_id, "key", "alt+F4"], check=True)
-    process.wait(timeout=10)
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
+    subprocess.run(["xdotool", "key", "alt+F4"], check=True)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail(f"Alt+F4 did not end the program at {dpi} dpi")
 
 
-for dpi in (96, 144, 192):
-    at(dpi)
-subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), "96"], check=True)
+try:
+    for dpi in (96, 144, 192):
+        at(dpi)
+finally:
+    for started in STARTED:
+        started.kill()
+    subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), "96"], check=True)
 print("PASS")

@@ -52,8 +52,8 @@ def wait_for(condition, what, timeout=10):
         try:
             if condition(state):
                 return state
-        except (KeyError, TypeError, IndexError, StopIteration):
-            pass
+        except (KeyError, TypeError, IndexError, StopIteration, ValueError):
+            pass  # the window is not (or no longer) all there
         time.sleep(0.05)
     print(json.dumps(state, ensure_ascii=False))
     fail("timed out waiting for " + what)
@@ -370,8 +370,12 @@ def enter_clicks_the_button():
         fail(f"exit code {status}")
 
 
-whole_drill()
-enter_clicks_the_button()
-other_texts()
-closed_by_alt_f4()
+try:
+    whole_drill()
+    enter_clicks_the_button()
+    other_texts()
+    closed_by_alt_f4()
+finally:
+    for started in STARTED:
+        started.kill()
 print("PASS")
