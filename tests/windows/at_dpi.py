@@ -7,9 +7,7 @@ screenshot of the window at each DPI goes there.
     at_dpi.py PROGRAM.exe WindowProbe.exe   (in the tests' Wine session)
 """
 
-import json
 import os
-import shlex
 import subprocess
 import sys
 import time
@@ -19,24 +17,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from drill_facts import FACTS  # noqa: E402
-
-with open(os.path.join(os.environ["ZORBIX_WINE_SESSION"], "env"), encoding="utf-8") as env_file:
-    for line in env_file:
-        name, _, value = line.removeprefix("export ").strip().partition("=")
-        os.environ[name] = shlex.split(value)[0] if value else ""
-
-
-STARTED = []
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
+from wine_session import fail, start, stop_started  # noqa: E402
+import wine_session  # noqa: E402
 
 
 def probe():
-    return json.loads(subprocess.run(["wine", PROBE, FACTS["caption"]], check=True, capture_output=True,
-                                     text=True).stdout)
+    return wine_session.probe(PROBE, FACTS["caption"])
 
 
 def scaled(length, dpi):
@@ -45,8 +31,7 @@ def scaled(length, dpi):
 
 def at(dpi):
     subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), str(dpi)], check=True)
-    process = subprocess.Popen(["wine", PROGRAM])
-    STARTED.append(process)
+    process = start(PROGRAM)
     end = time.monotonic() + 30
     while True:
         state = probe()
@@ -83,7 +68,6 @@ try:
     for dpi in (96, 144, 192):
         at(dpi)
 finally:
-    for started in STARTED:
-        started.kill()
+    stop_started()
     subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), "96"], check=True)
 print("PASS")

@@ -9,7 +9,6 @@ read back through the Windows API by WindowProbe.exe.
 import json
 import os
 import re
-import shlex
 import subprocess
 import sys
 import time
@@ -19,30 +18,14 @@ SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from drill_facts import FACTS, fact  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
+from wine_session import fail, start as start_in_wine, stop_started  # noqa: E402
+import wine_session  # noqa: E402
 
 CAPTION = FACTS["caption"]
 
-# Join the Wine session: its display, prefix and quiet debug channels.
-with open(os.path.join(os.environ["ZORBIX_WINE_SESSION"], "env"), encoding="utf-8") as env_file:
-    for line in env_file:
-        name, _, value = line.removeprefix("export ").strip().partition("=")
-        os.environ[name] = shlex.split(value)[0] if value else ""
 
-
-STARTED = []
-
-
-def fail(message):
-    print("FAIL:", message)
-    for process in STARTED:
-        process.kill()
-    sys.exit(1)
-
-
-
-def probe():
-    out = subprocess.run(["wine", PROBE, CAPTION], check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
+def probe(*options):
+    return wine_session.probe(PROBE, CAPTION, *options)
 
 
 def wait_for(condition, what, timeout=10):
@@ -124,8 +107,7 @@ def start(log=None):
     """Starts the program; with LOG, what it asks of the accessibility
     property service goes there (Wine traces the calls it cannot serve)."""
     env = dict(os.environ, WINEDEBUG="fixme+oleacc") if log else None
-    process = subprocess.Popen(["wine", PROGRAM], env=env, stderr=log)
-    STARTED.append(process)
+    process = start_in_wine(PROGRAM, env=env, stderr=log)
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
     activate()
     return process, w
@@ -164,9 +146,7 @@ class LiveRegions:
 
     def __init__(self):
         self.heard = open(f"/tmp/zorbix-live-{os.getpid()}.txt", "w+", encoding="utf-8")
-        self.process = subprocess.Popen(["wine", PROBE, "--live-regions"], stdout=self.heard,
-                                        stderr=subprocess.DEVNULL)
-        STARTED.append(self.process)
+        self.process = start_in_wine(PROBE, "--live-regions", stdout=self.heard, stderr=subprocess.DEVNULL)
         self.wait_for(lambda lines: "listening" in lines, "the live region listener")
 
     def lines(self):
@@ -210,9 +190,7 @@ def check_spoken_names(w, log):
     polite = rf"SetHwndProp \({w.panel['handle']:016X} \S+ 0 \{{c12bcd8e-2a8e-4950-8ae7-3625111d58eb\}} \S+ \{{VT_I4: 1\}}\)"
     if not re.search(polite, traced):
         fail("the panel is not a polite live region")
-    spoken = {c["class"]: c["spoken"] for c in
-              json.loads(subprocess.run(["wine", PROBE, CAPTION, "--names"], check=True, capture_output=True,
-                                        text=True).stdout)["window"]["controls"]}
+    spoken = {c["class"]: c["spoken"] for c in probe("--names")["window"]["controls"]}
     if spoken["Button"]["name"] != FACTS["button"] or spoken["Edit"]["role"] != 42:  # ROLE_SYSTEM_TEXT
         fail(f"Active Accessibility reads {spoken!r}")
 
@@ -341,7 +319,7 @@ def other_texts():
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=typed, text=True, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         xdotool("key", "ctrl+v")
-        w = when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box", timeout=40)
+        when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box", timeout=40)
         xdotool("key", "Tab")
         box = when(lambda w: w.box is not None and box_message(w.box), "the error box").box
         text = box_message(box)
@@ -376,6 +354,5 @@ try:
     other_texts()
     closed_by_alt_f4()
 finally:
-    for started in STARTED:
-        started.kill()
+    stop_started()
 print("PASS")

@@ -83,7 +83,8 @@ void FormWindow::DpiChanged(int Dpi, const RECT& Suggested)
                  Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     for (auto& [Control, Design] : placed_) {
         Apply(*Control, Design);
-        Control->SetTextBuf(Control->GetTextBuf()); // a label fits its caption again
+        if (auto* Label = dynamic_cast<TLabel*>(Control))
+            Label->SetCaption(Label->Caption()); // fits its caption in the new font
     }
     InvalidateRect(handle_, nullptr, TRUE);
 }

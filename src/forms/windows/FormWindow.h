@@ -20,7 +20,6 @@ public:
 
     HWND Handle() const { return handle_; }
     TForm& Owner() const { return owner_; }
-    HFONT Font() const { return font_; }
     void SetFirstTabStop(HWND Control) { firstTabStop_ = Control; }
 
     // Places a control as described, scaled from the design's DPI to the
