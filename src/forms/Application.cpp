@@ -3,7 +3,6 @@
 #include "ApplicationTitle.h"
 #include "ErrorMessage.h"
 #include "Form.h"
-#include "Platform.h"
 #include "runtime/Exceptions.h"
 
 TApplication Application;
@@ -20,7 +19,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    Platform::Start();
+    Toolkit::Start();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> Form, std::function<void()> ClearReference)
@@ -36,7 +35,7 @@ TForm* TApplication::MainForm() const
 void TApplication::ShowMainForm()
 {
     terminated_ = false;
-    Platform::OpenInput();
+    Toolkit::OpenInput();
     if (TForm* Main = MainForm())
         Main->Show();
 }
@@ -46,12 +45,21 @@ void TApplication::Run()
     if (!MainForm())
         return;
     ShowMainForm();
+    if (terminated_) {
+        Finish();
+        return;
+    }
     running_ = true;
-    if (!terminated_)
-        Platform::RunMessageLoop();
-    running_ = false;
+    Toolkit::RunMessageLoop([this] {
+        running_ = false;
+        Finish();
+    });
+}
+
+void TApplication::Finish()
+{
     FreeForms();
-    Platform::Stop();
+    Toolkit::Stop();
 }
 
 void TApplication::FreeForms()
@@ -64,17 +72,12 @@ void TApplication::FreeForms()
     }
 }
 
-void TApplication::ProcessMessages()
-{
-    Platform::ProcessMessages();
-}
-
 std::string TApplication::Title() const
 {
-    return TitleFromExecutablePath(Platform::ExecutablePath());
+    return TitleFromExecutablePath(Toolkit::ExecutablePath());
 }
 
-void TApplication::Dispatch(const TNotifyEvent& Handler, TObject* Sender, Trigger Cause)
+void TApplication::Dispatch(const TNotifyEvent& Handler, TObject* Sender, FocusCause Cause)
 {
     if (!Handler)
         return;
@@ -89,19 +92,20 @@ void TApplication::Dispatch(const TNotifyEvent& Handler, TObject* Sender, Trigge
 
 // The handler that raised is left unfinished; the program goes on in its
 // message loop once the user has closed the box.
-void TApplication::HandleException(const std::exception& E, Trigger Cause)
+void TApplication::HandleException(const std::exception& E, FocusCause Cause)
 {
-    Platform::CancelMode();
+    Toolkit::CancelMode();
     if (!dynamic_cast<const EAbort*>(&E))
         ShowException(E);
-    Platform::DropPendingPress(Cause);
+    Toolkit::DropPendingPress(Cause);
 }
 
 void TApplication::ShowException(const std::exception& E)
 {
     // Our own exceptions keep their whole message: a quoted text may hold a NUL.
     const auto* Own = dynamic_cast<const Exception*>(&E);
-    Platform::ShowErrorBox(Title(), ErrorBoxText(Own ? Own->Message() : E.what()));
+    const std::string Text = ErrorBoxText(Own ? Own->Message() : E.what());
+    Toolkit::ShowErrorBox(Title(), ShortenedInTheMiddle(Text, MaxErrorBoxCharacters, KeptTailCharacters));
 }
 
 void TApplication::FormClosed(const TForm* Form)
@@ -113,7 +117,7 @@ void TApplication::FormClosed(const TForm* Form)
 void TApplication::Terminate()
 {
     terminated_ = true;
-    Platform::BlockInput();
+    Toolkit::BlockInput();
     if (running_)
-        Platform::QuitMessageLoop();
+        Toolkit::QuitMessageLoop();
 }

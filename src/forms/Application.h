@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "Toolkit.h"
 
 #include <exception>
 #include <functional>
@@ -10,10 +11,6 @@
 
 class TForm;
 
-// How the focus left a control when its handler raised: a mouse press
-// that is still on its way to the control it focused has to be abandoned.
-enum class Trigger { Other, MousePress };
-
 // The application object: owns the forms, runs the message loop and
 // reports every exception that escapes an event handler.
 class TApplication {
@@ -22,7 +19,7 @@ public:
     ~TApplication();
 
     // Brings up the window system; a program that cannot open a display
-    // says so in one line and exits with a non-zero code.
+    // says so and exits with a non-zero code.
     void Initialize();
 
     // Creates a form owned by the application; the first one is the main form.
@@ -35,22 +32,21 @@ public:
     }
 
     // Shows the main form and dispatches messages until termination is
-    // requested; the forms are freed when it returns.
+    // requested; then the forms are freed and the window system let go.
+    // Where the window system owns the loop (a browser), it returns as
+    // soon as the main form is up, and the rest follows when it closes.
     void Run();
 
     // The parts of Run before and after the message loop, for those that
     // drive the loop themselves.
     void ShowMainForm();
     void FreeForms();
-    // Handles the messages waiting in the queue, then returns.
-    void ProcessMessages();
 
     TForm* MainForm() const;
     std::string Title() const;
 
     // Calls an event handler inside the guard of the central error reporting.
-    void Dispatch(const TNotifyEvent& Handler, TObject* Sender, Trigger Cause = Trigger::Other);
-    void HandleException(const std::exception& E, Trigger Cause = Trigger::Other);
+    void Dispatch(const TNotifyEvent& Handler, TObject* Sender, FocusCause Cause = FocusCause::Other);
 
     void FormClosed(const TForm* Form);
     void Terminate();
@@ -58,7 +54,9 @@ public:
 
 private:
     void Adopt(std::unique_ptr<TForm> Form, std::function<void()> ClearReference);
+    void HandleException(const std::exception& E, FocusCause Cause);
     void ShowException(const std::exception& E);
+    void Finish();
 
     struct OwnedForm {
         std::unique_ptr<TForm> Form;

@@ -1,6 +1,6 @@
 #include "ApplicationTitle.h"
 
-#include "Platform.h"
+#include "Toolkit.h"
 #include "Utf8Sequence.h"
 
 #include <algorithm>
@@ -13,5 +13,5 @@ std::string TitleFromExecutablePath(const std::string& Path)
     if (Name.empty())
         return Name;
     const std::size_t FirstLength = std::min(Utf8SequenceLength(static_cast<unsigned char>(Name.front())), Name.size());
-    return Name.substr(0, FirstLength) + Platform::ToLower(Name.substr(FirstLength));
+    return Name.substr(0, FirstLength) + Toolkit::ToLower(Name.substr(FirstLength));
 }

@@ -1,32 +1,26 @@
 #pragma once
 
 #include "Component.h"
-#include "NativeHandle.h"
+#include "Geometry.h"
+#include "Toolkit.h"
 
+#include <memory>
 #include <string>
 
 struct ControlDescription;
-class FormWindow;
+class TForm;
 
-// A control's place and size in its form's client area, in pixels.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const TRect&) const = default;
-};
-
-// A control of a form; its window lives on the toolkit side.
-class TControl : public TComponent {
+// A control of a form; its window lives on the toolkit side, as its peer.
+class TControl : public TComponent, private ControlEvents {
 public:
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
-    TWindowHandle Handle() const { return handle_; }
+    TForm& Parent() const { return parent_; }
     TRect BoundsRect() const;
     bool Focused() const;
+    void SetFocus();
 
     // The text the control shows: an edit box's Text, the Caption of the others.
     std::string GetTextBuf() const;
@@ -35,27 +29,40 @@ public:
     // Place, font, tab stop and accessible name, as described.
     void ApplyDesign(const ControlDescription& Description);
 
+    // The window system's side of the control, for its implementation.
+    ControlPeer& Peer() const { return *peer_; }
+
 protected:
-    TControl(std::string Name, TWindowHandle Handle);
-    // What a control does once its text has changed.
+    TControl(std::string Name, TForm& Parent, ControlKind Kind);
+    // What a control does once its text or its scale has changed.
     virtual void TextChanged() {}
+    virtual void ExitedTo(TControl& /*Next*/, FocusCause /*Cause*/) {}
+    virtual void Click() {}
 
 private:
-    TWindowHandle handle_;
+    void FocusMovedTo(ControlPeer* To, FocusCause Cause) override;
+    void Clicked() override { Click(); }
+    void Rescaled() override { TextChanged(); }
+
+    TForm& parent_;
+    std::unique_ptr<ControlPeer> peer_;
 };
 
 class TEdit : public TControl {
 public:
-    TEdit(std::string Name, FormWindow& Parent);
+    TEdit(std::string Name, TForm& Parent);
     std::string Text() const { return GetTextBuf(); }
     void SetText(const std::string& Value) { SetTextBuf(Value); }
 
     TNotifyEvent OnExit; // the focus moved from here to another control of the form
+
+protected:
+    void ExitedTo(TControl& Next, FocusCause Cause) override;
 };
 
 class TLabel : public TControl {
 public:
-    TLabel(std::string Name, FormWindow& Parent);
+    TLabel(std::string Name, TForm& Parent);
     std::string Caption() const { return GetTextBuf(); }
     void SetCaption(const std::string& Value) { SetTextBuf(Value); }
 
@@ -65,19 +72,20 @@ protected:
 
 class TButton : public TControl {
 public:
-    TButton(std::string Name, FormWindow& Parent);
+    TButton(std::string Name, TForm& Parent);
     std::string Caption() const { return GetTextBuf(); }
     void SetCaption(const std::string& Value) { SetTextBuf(Value); }
 
     TNotifyEvent OnClick;
-};
-
-class TPanel : public TControl {
-public:
-    TPanel(std::string Name, FormWindow& Parent);
-    std::string Caption() const { return GetTextBuf(); }
-    void SetCaption(const std::string& Value) { SetTextBuf(Value); }
 
 protected:
-    void TextChanged() override; // what the panel says is announced
+    void Click() override;
+};
+
+// Shows a caption in a raised bevel; what it says is announced.
+class TPanel : public TControl {
+public:
+    TPanel(std::string Name, TForm& Parent);
+    std::string Caption() const { return GetTextBuf(); }
+    void SetCaption(const std::string& Value) { SetTextBuf(Value); }
 };

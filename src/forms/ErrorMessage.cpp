@@ -93,6 +93,40 @@ std::string MessageWithFullStop(const std::string& Message)
     return Message;
 }
 
+namespace {
+
+enum class Direction { None, LeftToRight, RightToLeft };
+
+// The direction a character gives a paragraph that starts with it: letters
+// give theirs; digits, blanks, signs, symbols and marks give none.
+Direction StrongDirection(char32_t C)
+{
+    const auto In = [C](char32_t First, char32_t Last) { return C >= First && C <= Last; };
+    if (In(0x0660, 0x0669) || In(0x06F0, 0x06F9)) // Arabic-Indic digits
+        return Direction::None;
+    // Hebrew, Arabic, Syriac, Thaana, N'Ko ..., their presentation forms,
+    // and the right-to-left scripts beyond the first plane.
+    if (In(0x0590, 0x08FF) || In(0xFB1D, 0xFDFF) || In(0xFE70, 0xFEFF) || In(0x10800, 0x10FFF)
+        || In(0x1E800, 0x1EFFF))
+        return Direction::RightToLeft;
+    if (In('A', 'Z') || In('a', 'z') || (In(0xC0, 0x24F) && C != 0xD7 && C != 0xF7) || In(0x370, 0x58F)
+        || In(0x900, 0x1FFF) || In(0x3040, 0x9FFF) || In(0xAC00, 0xD7FF))
+        return Direction::LeftToRight;
+    return Direction::None;
+}
+
+} // namespace
+
+bool StartsRightToLeft(const std::string& Text)
+{
+    for (std::size_t At = 0, Length = 0; At < Text.size(); At += Length) {
+        const Direction D = StrongDirection(Decode(Text, At, Length));
+        if (D != Direction::None)
+            return D == Direction::RightToLeft;
+    }
+    return false;
+}
+
 std::string ErrorBoxText(const std::string& Message)
 {
     const std::string Text = MessageWithFullStop(Message);
@@ -105,7 +139,8 @@ std::string ErrorBoxText(const std::string& Message)
         else
             Shown += "<" + Name + ">";
     }
-    return Shown;
+    // The box lays out what it shows: its first letter sets the direction.
+    return StartsRightToLeft(Shown) ? "\u200E" + Shown : Shown;
 }
 
 namespace {

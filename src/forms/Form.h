@@ -38,7 +38,7 @@ PublishedMethod Method(std::string Name, F* Form, void (F::*Handler)(TObject*))
 }
 
 // A top-level window made of controls, loaded from its description.
-class TForm : public TComponent {
+class TForm : public TComponent, private FormEvents {
 public:
     ~TForm() override;
     TForm(const TForm&) = delete;
@@ -54,11 +54,15 @@ public:
 
     TNotifyEvent OnActivate; // the first activation of the window only
 
-    TWindowHandle Handle() const;
     // The control that has the focus while the form is active, if any.
     TControl* ActiveControl() const;
     // The form's controls in creation order.
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+    // The control whose window that is, if it is one of this form's.
+    TControl* ControlOf(const ControlPeer* Peer) const;
+
+    // The window system's side of the form, for its implementation.
+    FormPeer& Peer() const { return *peer_; }
 
 protected:
     TForm();
@@ -69,11 +73,13 @@ protected:
               const std::vector<PublishedMethod>& Methods);
 
 private:
-    struct WindowDeleter {
-        void operator()(FormWindow* Window) const;
-    };
-    std::unique_ptr<FormWindow, WindowDeleter> window_;
+    void Activated() override;
+    bool CloseRequested() override;
+
+    std::unique_ptr<FormPeer> peer_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    TControl* firstTabStop_ = nullptr;
+    bool activated_ = false;
 };
 
 // A form description that does not fit its form class.

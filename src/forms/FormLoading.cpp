@@ -2,7 +2,6 @@
 // toolkit. The windows themselves come from the implementation.
 
 #include "Form.h"
-#include "Platform.h"
 
 #include <algorithm>
 
@@ -33,23 +32,23 @@ private:
     const std::vector<PublishedMethod>& methods_;
 };
 
-std::unique_ptr<TControl> NewControl(const ControlDescription& D, FormWindow& Window, const HandlerLookup& Handler)
+std::unique_ptr<TControl> NewControl(const ControlDescription& D, TForm& Form, const HandlerLookup& Handler)
 {
     switch (D.Kind) {
     case ControlKind::Label:
-        return std::make_unique<TLabel>(D.Name, Window);
+        return std::make_unique<TLabel>(D.Name, Form);
     case ControlKind::Edit: {
-        auto Edit = std::make_unique<TEdit>(D.Name, Window);
+        auto Edit = std::make_unique<TEdit>(D.Name, Form);
         Edit->OnExit = Handler(D.OnExit, "OnExit", D.Name);
         return Edit;
     }
     case ControlKind::Button: {
-        auto Button = std::make_unique<TButton>(D.Name, Window);
+        auto Button = std::make_unique<TButton>(D.Name, Form);
         Button->OnClick = Handler(D.OnClick, "OnClick", D.Name);
         return Button;
     }
     case ControlKind::Panel:
-        return std::make_unique<TPanel>(D.Name, Window);
+        return std::make_unique<TPanel>(D.Name, Form);
     }
     return nullptr;
 }
@@ -64,29 +63,26 @@ void Bind(TControl& Control, const std::vector<PublishedField>& Fields, const st
         throw EFormError(FormName + ": das Feld " + Control.Name() + " ist von einer anderen Klasse");
 }
 
-} // namespace
+// A control's place in the tab order, and whether Tab stops there.
+struct TabPlace {
+    int Order;
+    TControl* Control;
+    bool Stop;
+};
 
-void TForm::WindowDeleter::operator()(FormWindow* Window) const
-{
-    Platform::DestroyFormWindow(Window);
-}
+} // namespace
 
 void TForm::Load(const FormDescription& Description, const std::vector<PublishedField>& Fields,
                  const std::vector<PublishedMethod>& Methods)
 {
     const HandlerLookup Handler(Description.Name, Methods);
     Rename(Description.Name);
-    window_.reset(Platform::CreateFormWindow(*this, Description));
+    peer_ = Toolkit::CreateFormPeer(Description, *this);
     OnActivate = Handler(Description.OnActivate, "OnActivate", Description.Name);
 
-    struct TabPlace {
-        int Order;
-        TControl* Control;
-        bool Stop;
-    };
     std::vector<TabPlace> TabOrder;
     for (const ControlDescription& D : Description.Controls) {
-        auto Control = NewControl(D, *window_, Handler);
+        auto Control = NewControl(D, *this, Handler);
         Control->ApplyDesign(D);
         // After the place: a label then fits itself to its caption.
         Control->SetTextBuf(D.Caption);
@@ -99,12 +95,11 @@ void TForm::Load(const FormDescription& Description, const std::vector<Published
     // Equal orders keep their creation order.
     std::stable_sort(TabOrder.begin(), TabOrder.end(),
                      [](const TabPlace& A, const TabPlace& B) { return A.Order < B.Order; });
-    std::vector<TControl*> Ordered;
-    TControl* FirstTabStop = nullptr;
+    std::vector<ControlPeer*> Ordered;
     for (const TabPlace& Place : TabOrder) {
-        Ordered.push_back(Place.Control);
-        if (Place.Stop && !FirstTabStop)
-            FirstTabStop = Place.Control;
+        Ordered.push_back(&Place.Control->Peer());
+        if (Place.Stop && !firstTabStop_)
+            firstTabStop_ = Place.Control;
     }
-    Platform::SetTabOrder(*window_, Ordered, FirstTabStop);
+    peer_->SetTabOrder(Ordered);
 }

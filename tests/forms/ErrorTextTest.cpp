@@ -1,10 +1,13 @@
 #include "NamedRows.h"
 #include "forms/ApplicationTitle.h"
 #include "forms/ErrorMessage.h"
+#include "forms/Toolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+const ProgramIdentity TheProgram{.Name = "ErrorTextTest", .DesktopId = {}, .Icon = {}};
 
 namespace {
 
@@ -90,10 +93,37 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedCase{"RLI", "\xE2\x81\xA7" "12", "<RLI>12"}, QuotedCase{"FSI", "\xE2\x81\xA8" "12", "<FSI>12"},
         QuotedCase{"PDI", "\xE2\x81\xA9" "12", "<PDI>12"},
         QuotedCase{"marks", "\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "<LRM><RLM><ALM>"},
-        // Hebrew, Arabic-Indic digits, an emoji and an umlaut pass as they are.
-        QuotedCase{"other scripts", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\xA3\xD9\xA4 \xF0\x9F\x98\x80 sch\xC3\xB6n",
-                   "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\xA3\xD9\xA4 \xF0\x9F\x98\x80 sch\xC3\xB6n"},
+        // An umlaut, Hebrew, Arabic-Indic digits and an emoji pass as they are.
+        QuotedCase{"other scripts", "sch\xC3\xB6n \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\xA3\xD9\xA4 \xF0\x9F\x98\x80",
+                   "sch\xC3\xB6n \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\xA3\xD9\xA4 \xF0\x9F\x98\x80"},
         QuotedCase{"malformed byte kept", "a\xFF" "b", "a\xFF" "b"}),
+    RowName);
+
+struct DirectionCase {
+    const char* Name;
+    std::string Quoted;
+    bool Marked; // led by a left-to-right mark
+    friend void PrintTo(const DirectionCase& C, std::ostream* Out) { *Out << C.Name; }
+};
+
+class ErrorBoxDirection : public testing::TestWithParam<DirectionCase> {};
+
+// A text whose first letter is right to left would turn the whole box
+// around, the box's own words included; a mark in front keeps it left to right.
+TEST_P(ErrorBoxDirection, StaysLeftToRight)
+{
+    const std::string Text = "'" + GetParam().Quoted + "' ist kein g\xC3\xBCltiger Integerwert";
+    const std::string Expected = "'" + GetParam().Quoted + "' ist kein g\xC3\xBCltiger Integerwert.";
+    EXPECT_EQ(ErrorBoxText(Text), (GetParam().Marked ? "\xE2\x80\x8E" : "") + Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ErrorBoxDirection,
+    testing::Values(DirectionCase{"Hebrew first", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 7", true},
+                    DirectionCase{"Arabic after digits", "12 \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7", true},
+                    DirectionCase{"Latin before Hebrew", "ab \xD7\xA9", false},
+                    DirectionCase{"Arabic-Indic digits alone", "\xD9\xA3\xD9\xA4", false},
+                    DirectionCase{"Greek", "\xCE\xB1\xCE\xB2", false}, DirectionCase{"digits", "42", false}),
     RowName);
 
 TEST(ShortenedInTheMiddle, KeepsHeadAndTailWholeCharacters)

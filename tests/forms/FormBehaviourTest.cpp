@@ -10,6 +10,8 @@
 
 #include <map>
 
+const ProgramIdentity TheProgram{.Name = "FormBehaviourTest", .DesktopId = {}, .Icon = {}};
+
 namespace {
 
 // A form of any description: every control is published under its name,
@@ -101,15 +103,15 @@ class TabOrder : public testing::TestWithParam<TabOrderCase> {};
 TEST_P(TabOrder, FirstTabStopTakesTheFocusAndTabFollowsTheOrder)
 {
     TTestForm Form(Describe(GetParam().Controls));
-    ShowAndActivate(Form);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
     EXPECT_EQ(Form.Focus(), GetParam().FirstFocus);
     for (const std::string& Next : GetParam().ByTab) {
-        UserInput::PressTab(Form);
+        UserInput::Press(UserInput::Key::Tab);
         EXPECT_EQ(Form.Focus(), Next);
     }
     // Shift+Tab walks the same chain backwards.
     for (auto Back = GetParam().ByTab.rbegin() + 1; Back != GetParam().ByTab.rend(); ++Back) {
-        UserInput::PressShiftTab(Form);
+        UserInput::Press(UserInput::Key::ShiftTab);
         EXPECT_EQ(Form.Focus(), *Back);
     }
 }
@@ -156,8 +158,8 @@ TEST_P(FocusOfEachKind, TakesTheFocusAsItsKindAndTabStopSay)
 {
     const FocusCase& Case = GetParam();
     TTestForm Form(Describe({Edit("Start", 0, true, 10), Control(Case.Kind, "Probe", 1, Case.TabStop, 200, 60)}));
-    ShowAndActivate(Form);
-    UserInput::PressTab(Form);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
+    UserInput::Press(UserInput::Key::Tab);
     EXPECT_EQ(Form.Focus(), Case.ByTab ? "Probe" : "Start");
     UserInput::Click(Form["Start"]);
     UserInput::Click(Form["Probe"]);
@@ -248,14 +250,42 @@ TEST(Events, ExitFiresForAMoveToAnotherControlOnly)
 {
     TTestForm Form(Describe(
         {Edit("A", 0, true, 10), Edit("B", 1, false, 110), Control(ControlKind::Button, "K", 2, true, 10, 60)}));
-    ShowAndActivate(Form);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
     UserInput::SwitchAwayAndBack(Form); // the window loses the focus: no exit
-    UserInput::PressTab(Form); // A to K
-    UserInput::PressShiftTab(Form); // K to A
+    UserInput::Press(UserInput::Key::Tab); // A to K
+    UserInput::Press(UserInput::Key::ShiftTab); // K to A
     UserInput::Click(Form["B"]); // A to B
     UserInput::Click(Form["K"]); // B to K, and a click
     EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A", "X:A", "X:B", "C:K"}));
     EXPECT_EQ(Form.Focus(), "K");
+}
+
+// The focus going to a control of another form is the window losing it.
+TEST(Events, ExitFiresWithinItsFormOnly)
+{
+    TTestForm Form(Describe({Edit("A", 0, true, 10)}));
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
+    FormDescription OtherDescription = Describe({Edit("Z", 0, true, 10)});
+    OtherDescription.Top = 400;
+    TTestForm Other(OtherDescription);
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Other)); // A to Z
+    UserInput::Click(Form["A"]); // Z to A
+    UserInput::Click(Other["Z"]); // A to Z
+    EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe"}));
+    EXPECT_EQ(Other.Calls, (std::vector<std::string>{"A:Probe"}));
+}
+
+// Every later activation gives the focus back to where the user left it,
+// and tells the form nothing.
+TEST(Events, ActivateFiresOnTheFirstActivationOnly)
+{
+    TTestForm Form(Describe({Edit("A", 0, true, 10), Edit("B", 1, true, 110)}));
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
+    UserInput::Press(UserInput::Key::Tab);
+    UserInput::SwitchAwayAndBack(Form);
+    UserInput::SwitchAwayAndBack(Form);
+    EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A"}));
+    EXPECT_EQ(Form.Focus(), "B");
 }
 
 int main(int argc, char** argv)

@@ -1,20 +1,78 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 class TControl;
 class TForm;
 
 // What a user does to a form, sent as real input through the window
-// system of the implementation under test.
+// system of the implementation under test, and what the user sees of the
+// error box.
 namespace UserInput {
 
-void PressTab(TForm& Form);
-void PressShiftTab(TForm& Form);
+enum class Key { Tab, ShiftTab, Space, Return, KeypadEnter, Home, ShiftEnd, Delete, Undo };
+
+// To the control that has the focus.
+void Press(Key K);
+void Type(const std::string& Text);
+// Puts Text on the clipboard and pastes it with Ctrl+V.
+void Paste(const std::string& Text);
+
 void Click(TControl& Control);
+void PressMouse(TControl& Control);
+void ReleaseMouse(TControl& Control);
+
 // Another window takes the activation, then the form gets it back.
 void SwitchAwayAndBack(TForm& Form);
+// As the window's close box does.
+void CloseWindow(TForm& Form);
+
 // Lets the window system deliver what is pending until Condition holds.
 bool WaitFor(const std::function<bool()>& Condition, int Milliseconds = 2000);
+void ProcessMessages();
+
+// While one lives, input is only queued, as while the program is busy: it
+// arrives when the program next handles its messages.
+class Queued {
+public:
+    Queued();
+    ~Queued();
+    Queued(const Queued&) = delete;
+    Queued& operator=(const Queued&) = delete;
+};
+
+struct SeenErrorBox {
+    std::string Caption;
+    std::string Text;
+    bool StopIcon = false;
+    std::vector<std::string> Buttons; // their captions
+};
+
+// While one lives, every error box that comes up is closed with Enter;
+// WhileUp runs first, while the box is up.
+class ErrorBoxCloser {
+public:
+    explicit ErrorBoxCloser(std::function<void()> WhileUp = {});
+    ~ErrorBoxCloser();
+    ErrorBoxCloser(const ErrorBoxCloser&) = delete;
+    ErrorBoxCloser& operator=(const ErrorBoxCloser&) = delete;
+
+    int Count() const { return count_; }
+    const SeenErrorBox& Last() const { return last_; }
+
+    struct Watch; // the implementation's way of seeing boxes come up
+
+private:
+    friend struct Watch;
+    void Seen(SeenErrorBox Box);
+
+    std::function<void()> whileUp_;
+    SeenErrorBox last_;
+    int count_ = 0;
+    std::unique_ptr<Watch> watch_;
+};
 
 } // namespace UserInput

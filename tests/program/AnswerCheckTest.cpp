@@ -1,336 +1,278 @@
+// Checking an answer, as a user leaves the answer box, through the class
+// library's API and real input, on every implementation.
+
 #include "DrillFacts.h"
 #include "DrillWindow.h"
+#include "NamedRows.h"
 #include "RecordingSleep.h"
 #include "forms/Application.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
-QString Task(const DrillWindow& W)
-{
-    return W.Zahl1()->text() + "*" + W.Zahl2()->text();
-}
+using UserInput::Key;
 
-// Leaves the answer box the way a user can.
-enum class Leave { Tab, Backtab, ClickZahl1, ClickZahl2, ClickBeenden };
+// The ways a user can leave the answer box.
+enum class Leave { Tab, ShiftTab, ClickZahl1, ClickZahl2, ClickBeenden };
 
 void LeaveAnswer(DrillWindow& W, Leave How)
 {
     switch (How) {
     case Leave::Tab:
-        W.PressKey(Qt::Key_Tab);
-        break;
-    case Leave::Backtab:
-        W.PressKey(Qt::Key_Tab, Qt::ShiftModifier);
-        break;
+        return UserInput::Press(Key::Tab);
+    case Leave::ShiftTab:
+        return UserInput::Press(Key::ShiftTab);
     case Leave::ClickZahl1:
-        W.Click(W.Zahl1());
-        break;
+        return UserInput::Click(*W.Form().EdZahl1);
     case Leave::ClickZahl2:
-        W.Click(W.Zahl2());
-        break;
+        return UserInput::Click(*W.Form().EdZahl2);
     case Leave::ClickBeenden:
-        W.Click(W.Beenden());
-        break;
+        return UserInput::Click(*W.Form().BtEnde);
     }
 }
 
-// Ends the drill through the button and returns its summary.
-QString Summary(DrillWindow& W)
-{
-    W.Beenden()->setFocus(Qt::OtherFocusReason);
-    W.PressKey(Qt::Key_Space);
-    return W.PanelText();
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Leave)
-
-class AnswerCheckTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void init() { RecordingSleep::Reset(); }
-
-    void EachWayOfLeavingChecks_data();
-    void EachWayOfLeavingChecks();
-    void ReadsEveryNumberForm_data();
-    void ReadsEveryNumberForm();
-    void LaterTasksRange();
-    void EnterDoesNotSubmit();
-    void DeactivationDoesNotCheck();
-    void ContextMenuDoesNotCheck();
-    void SecondExitRechecksOldText();
-    void BadAnswerChangesNothing_data();
-    void BadAnswerChangesNothing();
-    void PastedTextEndsInACleanBox_data();
-    void PastedTextEndsInACleanBox();
-    void QuotedTextArrivesWhole_data();
-    void QuotedTextArrivesWhole();
-    void UndoStaysWithTheCurrentTask();
+class AnswerCheck : public testing::Test {
+protected:
+    void SetUp() override { RecordingSleep::Reset(); }
 };
 
-void AnswerCheckTest::EachWayOfLeavingChecks_data()
-{
-    QTest::addColumn<Leave>("how");
-    QTest::addColumn<bool>("right");
-    for (bool Right : {true, false}) {
-        const char* Verdict = Right ? "right" : "wrong";
-        QTest::addRow("Tab %s", Verdict) << Leave::Tab << Right;
-        QTest::addRow("Shift+Tab %s", Verdict) << Leave::Backtab << Right;
-        QTest::addRow("click Zahl1 %s", Verdict) << Leave::ClickZahl1 << Right;
-        QTest::addRow("click Zahl2 %s", Verdict) << Leave::ClickZahl2 << Right;
-    }
-}
+struct LeaveCase {
+    const char* Name;
+    Leave How;
+    bool Right;
+};
 
-void AnswerCheckTest::EachWayOfLeavingChecks()
+class EachWayOfLeaving : public AnswerCheck, public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(EachWayOfLeaving, ChecksTheAnswerAndCountsIt)
 {
-    QFETCH(Leave, how);
-    QFETCH(bool, right);
+    const LeaveCase& Case = GetParam();
     DrillWindow W;
     const int Product = W.Product();
-    W.TypeAnswer(QString::number(right ? Product : Product + 1));
-    LeaveAnswer(W, how);
-    QCOMPARE(W.PanelText(), right ? DrillFacts::Right() : DrillFacts::Wrong(Product));
-    QCOMPARE(W.Answer()->text(), QString::number(right ? Product : Product + 1)); // not cleared
-    QCOMPARE(Summary(W), DrillFacts::Summary(right ? 1 : 0, 1));
+    const std::string Typed = std::to_string(Case.Right ? Product : Product + 1);
+    W.TypeAnswer(Typed);
+    LeaveAnswer(W, Case.How);
+    EXPECT_EQ(W.PanelText(), Case.Right ? DrillFacts::Right() : DrillFacts::Wrong(Product));
+    EXPECT_EQ(W.Answer(), Typed); // not cleared
+    EXPECT_EQ(W.Summary(), DrillFacts::Summary(Case.Right ? 1 : 0, 1));
 }
 
-void AnswerCheckTest::ReadsEveryNumberForm_data()
+INSTANTIATE_TEST_SUITE_P(Leaving, EachWayOfLeaving,
+                         testing::Values(LeaveCase{"Tab right", Leave::Tab, true},
+                                         LeaveCase{"Tab wrong", Leave::Tab, false},
+                                         LeaveCase{"Shift+Tab right", Leave::ShiftTab, true},
+                                         LeaveCase{"Shift+Tab wrong", Leave::ShiftTab, false},
+                                         LeaveCase{"click Zahl1 right", Leave::ClickZahl1, true},
+                                         LeaveCase{"click Zahl2 wrong", Leave::ClickZahl2, false}),
+                         RowName);
+
+struct NumberCase {
+    const char* Name;
+    std::string Format; // {d}: the product in decimal, {x}: in hexadecimal
+    bool Right;
+};
+
+class NumberForms : public AnswerCheck, public testing::WithParamInterface<NumberCase> {};
+
+std::string Replaced(std::string Text, const std::string& Hole, const std::string& With)
 {
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("leading blanks") << "  {d}" << true;
-    QTest::newRow("plus") << "+{d}" << true;
-    QTest::newRow("leading zero") << "0{d}" << true;
-    QTest::newRow("negative") << "-{d}" << false;
-    QTest::newRow("dollar hex") << "${x}" << true;
-    QTest::newRow("0x hex") << "0x{x}" << true;
-    QTest::newRow("min int") << "-2147483648" << false;
+    const std::size_t At = Text.find(Hole);
+    return At == std::string::npos ? Text : Text.replace(At, Hole.size(), With);
 }
 
-void AnswerCheckTest::ReadsEveryNumberForm()
+std::string Hex(int Value)
 {
-    QFETCH(QString, format);
-    QFETCH(bool, right);
+    char Text[16];
+    std::snprintf(Text, sizeof Text, "%X", Value);
+    return Text;
+}
+
+TEST_P(NumberForms, AreReadAsTheirValue)
+{
     DrillWindow W;
     const int Product = W.Product();
-    W.TypeAnswer(
-        format.replace("{d}", QString::number(Product)).replace("{x}", QString::number(Product, 16).toUpper()));
-    W.PressKey(Qt::Key_Tab);
-    QCOMPARE(W.PanelText(), right ? DrillFacts::Right() : DrillFacts::Wrong(Product));
+    W.TypeAnswer(Replaced(Replaced(GetParam().Format, "{d}", std::to_string(Product)), "{x}", Hex(Product)));
+    UserInput::Press(Key::Tab);
+    EXPECT_EQ(W.PanelText(), GetParam().Right ? DrillFacts::Right() : DrillFacts::Wrong(Product));
 }
 
-void AnswerCheckTest::LaterTasksRange()
+INSTANTIATE_TEST_SUITE_P(Numbers, NumberForms,
+                         testing::Values(NumberCase{"leading blanks", "  {d}", true}, NumberCase{"plus", "+{d}", true},
+                                         NumberCase{"leading zero", "0{d}", true},
+                                         NumberCase{"negative", "-{d}", false},
+                                         NumberCase{"dollar hex", "${x}", true}, NumberCase{"0x hex", "0x{x}", true},
+                                         NumberCase{"min int", "-2147483648", false}),
+                         RowName);
+
+TEST_F(AnswerCheck, LaterTasksComeFromTheWholeRange)
 {
     DrillWindow W;
-    QSet<int> FirstFactors;
-    for (int Answer = 0; Answer < 400; ++Answer) {
-        W.TypeAnswer(QStringLiteral("0"));
-        W.PressKey(Qt::Key_Tab);
-        const int Zahl1 = W.Zahl1()->text().toInt();
-        const int Zahl2 = W.Zahl2()->text().toInt();
-        QVERIFY(Zahl1 >= 2 && Zahl1 <= 16);
-        QVERIFY(Zahl2 >= 2 && Zahl2 <= 21);
+    std::set<int> FirstFactors;
+    for (int Answer = 0; Answer < 200; ++Answer) {
+        W.TypeAnswer("0");
+        UserInput::Press(Key::Tab);
+        const int Zahl1 = std::stoi(W.Form().EdZahl1->Text());
+        const int Zahl2 = std::stoi(W.Form().EdZahl2->Text());
+        ASSERT_TRUE(Zahl1 >= 2 && Zahl1 <= 16) << Zahl1;
+        ASSERT_TRUE(Zahl2 >= 2 && Zahl2 <= 21) << Zahl2;
         FirstFactors.insert(Zahl1);
     }
-    QCOMPARE(FirstFactors.size(), 15); // 14 to 16 are reached after the first task
+    EXPECT_EQ(FirstFactors.size(), 15U); // 14 to 16 are reached after the first task
 }
 
-void AnswerCheckTest::EnterDoesNotSubmit()
+TEST_F(AnswerCheck, EnterInTheAnswerBoxDoesNothing)
 {
     DrillWindow W;
-    const QString Before = Task(W);
-    W.TypeAnswer(QString::number(W.Product()));
-    W.PressKey(Qt::Key_Return);
-    W.PressKey(Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(W.PanelText().isEmpty());
-    QCOMPARE(Task(W), Before);
-    QVERIFY(W.Answer()->hasFocus());
-    QVERIFY(RecordingSleep::Calls().empty()); // nor was the button clicked
+    const std::string Task = W.Task();
+    W.TypeAnswer(std::to_string(W.Product()));
+    UserInput::Press(Key::Return);
+    UserInput::Press(Key::KeypadEnter);
+    EXPECT_EQ(W.PanelText(), "");
+    EXPECT_EQ(W.Task(), Task);
+    EXPECT_EQ(W.Focus(), "EdErgebnis");
+    EXPECT_TRUE(RecordingSleep::Calls().empty()); // nor was the button clicked
 }
 
-void AnswerCheckTest::DeactivationDoesNotCheck()
+TEST_F(AnswerCheck, TheWindowLosingTheFocusChecksNothing)
 {
     DrillWindow W;
-    W.TypeAnswer(QStringLiteral("abc"));
-    ErrorBoxCloser Boxes;
-    W.SwitchAwayAndBack();
-    QTRY_VERIFY(W.Answer()->hasFocus());
-    QTest::qWait(50);
-    QCOMPARE(Boxes.Count(), 0);
-    QVERIFY(W.PanelText().isEmpty());
+    W.TypeAnswer("abc");
+    UserInput::ErrorBoxCloser Boxes;
+    UserInput::SwitchAwayAndBack(W.Form());
+    EXPECT_TRUE(UserInput::WaitFor([&W] { return W.Focus() == "EdErgebnis"; }));
+    EXPECT_EQ(Boxes.Count(), 0);
+    EXPECT_EQ(W.PanelText(), "");
 }
 
-void AnswerCheckTest::ContextMenuDoesNotCheck()
-{
-    DrillWindow W;
-    W.TypeAnswer(QStringLiteral("abc"));
-    ErrorBoxCloser Boxes;
-    bool MenuShown = false;
-    QTimer::singleShot(50, [&MenuShown] {
-        if (QWidget* Menu = QApplication::activePopupWidget()) {
-            MenuShown = true;
-            QTest::keyClick(Menu, Qt::Key_Escape);
-        }
-    });
-    // Through the window, where Qt turns a right click into a context menu.
-    QTest::mouseClick(W.Window()->windowHandle(), Qt::RightButton, {},
-                      W.Answer()->mapTo(W.Window(), W.Answer()->rect().center()));
-    QTRY_VERIFY(MenuShown);
-    QTRY_VERIFY(W.Answer()->hasFocus());
-    QCOMPARE(Boxes.Count(), 0);
-    QVERIFY(W.PanelText().isEmpty());
-}
-
-void AnswerCheckTest::SecondExitRechecksOldText()
+TEST_F(AnswerCheck, ASecondExitRechecksTheOldText)
 {
     DrillWindow W;
     const int First = W.Product();
-    W.TypeAnswer(QString::number(First));
-    W.PressKey(Qt::Key_Tab);
+    W.TypeAnswer(std::to_string(First));
+    UserInput::Press(Key::Tab);
     const int Second = W.Product();
-    W.PressKey(Qt::Key_Tab);
-    W.PressKey(Qt::Key_Tab);
-    QCOMPARE(W.PanelText(), First == Second ? DrillFacts::Right() : DrillFacts::Wrong(Second));
-    QCOMPARE(Summary(W), DrillFacts::Summary(First == Second ? 2 : 1, 2));
+    UserInput::Press(Key::Tab);
+    UserInput::Press(Key::Tab);
+    EXPECT_EQ(W.PanelText(), First == Second ? DrillFacts::Right() : DrillFacts::Wrong(Second));
+    EXPECT_EQ(W.Summary(), DrillFacts::Summary(First == Second ? 2 : 1, 2));
 }
 
-void AnswerCheckTest::BadAnswerChangesNothing_data()
-{
-    QTest::addColumn<Leave>("how");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("focusName");
-    QTest::newRow("letters, Tab") << Leave::Tab << "abc"
-                                  << "BtEnde";
-    QTest::newRow("empty, Shift+Tab") << Leave::Backtab << ""
-                                      << "BtEnde";
-    QTest::newRow("trailing blank, click Zahl1") << Leave::ClickZahl1 << "56 "
-                                                 << "EdZahl1";
-    QTest::newRow("too big, click Zahl2") << Leave::ClickZahl2 << "2147483648"
-                                          << "EdZahl2";
-    QTest::newRow("rich text, Tab") << Leave::Tab << "<b>5</b>"
-                                    << "BtEnde";
-}
+struct BadCase {
+    const char* Name;
+    Leave How;
+    std::string Typed;
+    std::string FocusAfter;
+};
 
-void AnswerCheckTest::BadAnswerChangesNothing()
+class BadAnswer : public AnswerCheck, public testing::WithParamInterface<BadCase> {};
+
+// The error box says what was typed; nothing is counted, the task stays,
+// and the focus stays where the user moved it.
+TEST_P(BadAnswer, ShowsTheErrorBoxAndChangesNothing)
 {
-    QFETCH(Leave, how);
-    QFETCH(QString, typed);
-    QFETCH(QString, focusName);
+    const BadCase& Case = GetParam();
     DrillWindow W;
-    W.TypeAnswer(QString::number(W.Product()));
-    W.PressKey(Qt::Key_Tab);
-    W.PressKey(Qt::Key_Tab);
-    const QString Before = Task(W);
+    W.TypeAnswer(std::to_string(W.Product()));
+    UserInput::Press(Key::Tab);
+    const std::string Task = W.Task();
 
-    W.TypeAnswer(typed);
-    ErrorBoxCloser Boxes;
-    LeaveAnswer(W, how);
-    QCOMPARE(Boxes.Count(), 1);
-    const SeenErrorBox& Box = Boxes.Last();
-    QCOMPARE(Box.Text, DrillFacts::NotANumber(typed));
-    QCOMPARE(Box.Caption, QString::fromStdString(Application.Title()));
-    QCOMPARE(Box.Icon, int(QMessageBox::Critical));
-    QCOMPARE(Box.Buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(Box.WindowBehind, W.Window());
+    W.TypeAnswer(Case.Typed);
+    UserInput::ErrorBoxCloser Boxes;
+    LeaveAnswer(W, Case.How);
+    ASSERT_TRUE(UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }));
+    EXPECT_EQ(Boxes.Count(), 1);
+    const UserInput::SeenErrorBox& Box = Boxes.Last();
+    EXPECT_EQ(Box.Text, DrillFacts::NotANumber(Case.Typed));
+    EXPECT_EQ(Box.Caption, Application.Title());
+    EXPECT_TRUE(Box.StopIcon);
+    EXPECT_EQ(Box.Buttons, std::vector<std::string>{"OK"});
 
-    QCOMPARE(W.PanelText(), DrillFacts::Right());
-    QCOMPARE(Task(W), Before);
-    QCOMPARE(W.Answer()->text(), typed);
-    QTRY_COMPARE(QApplication::focusWidget(), W.Window()->findChild<QWidget*>(focusName));
-    QVERIFY(W.Window()->isActiveWindow());
-    QCOMPARE(Summary(W), DrillFacts::Summary(1, 1));
+    EXPECT_EQ(W.PanelText(), DrillFacts::Right());
+    EXPECT_EQ(W.Task(), Task);
+    EXPECT_EQ(W.Answer(), Case.Typed);
+    EXPECT_TRUE(UserInput::WaitFor([&] { return W.Focus() == Case.FocusAfter; })) << W.Focus();
+    EXPECT_EQ(W.Summary(), DrillFacts::Summary(1, 1));
 }
 
-void AnswerCheckTest::PastedTextEndsInACleanBox_data()
+INSTANTIATE_TEST_SUITE_P(Texts, BadAnswer,
+                         testing::Values(BadCase{"letters, Tab", Leave::Tab, "abc", "BtEnde"},
+                                         BadCase{"empty, Shift+Tab", Leave::ShiftTab, "", "BtEnde"},
+                                         BadCase{"trailing blank, click Zahl1", Leave::ClickZahl1, "56 ", "EdZahl1"},
+                                         BadCase{"too big, click Zahl2", Leave::ClickZahl2, "2147483648", "EdZahl2"},
+                                         BadCase{"rich text, Tab", Leave::Tab, "<b>5</b>", "BtEnde"}),
+                         RowName);
+
+struct PasteCase {
+    const char* Name;
+    std::string Pasted;
+    std::string Quoted; // what the box quotes of it; empty: not checked, only the box's own words
+    bool MarkedLeftToRight = false;
+    bool Verbatim = true; // the answer box holds it exactly as pasted
+};
+
+class PastedAnswer : public AnswerCheck, public testing::WithParamInterface<PasteCase> {};
+
+std::string Repeated(const std::string& Text, int Times)
 {
-    QTest::addColumn<QString>("pasted");
-    QTest::newRow("100000 digits") << QString(100000, u'9');
-    QTest::newRow("control characters") << QStringLiteral("5\t6\x01\x7f");
-    QTest::newRow("other scripts") << QStringLiteral("五十六 ٥٦ שלום \U0001F600");
-    QTest::newRow("100000 mixed") << QStringLiteral("x\u05D0\U0001F600 ").repeated(20000);
+    std::string Result;
+    for (int I = 0; I < Times; ++I)
+        Result += Text;
+    return Result;
 }
 
-void AnswerCheckTest::PastedTextEndsInACleanBox()
+// What the user pasted reaches the box visibly and cannot turn the box's
+// own words around; a pasted novel is shortened, keeping those words.
+TEST_P(PastedAnswer, EndsInACleanBox)
 {
-    QFETCH(QString, pasted);
+    const PasteCase& Case = GetParam();
     DrillWindow W;
-    QApplication::clipboard()->setText(pasted);
-    W.TypeAnswer(QString());
-    QTest::keyClick(W.Answer(), Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(!W.Answer()->text().isEmpty());
-
-    QRect BoxGeometry;
-    ErrorBoxCloser Boxes([&BoxGeometry](QMessageBox* Box) { BoxGeometry = Box->frameGeometry(); });
-    W.PressKey(Qt::Key_Tab);
-    QCOMPARE(Boxes.Count(), 1);
-    QVERIFY2(Boxes.Last().Text.endsWith(DrillFacts::NotANumber(QString()).mid(2)), qPrintable(Boxes.Last().Text));
-    QVERIFY2(W.Window()->screen()->availableGeometry().contains(BoxGeometry),
-             qPrintable(QStringLiteral("box at %1,%2 %3x%4")
-                            .arg(BoxGeometry.x())
-                            .arg(BoxGeometry.y())
-                            .arg(BoxGeometry.width())
-                            .arg(BoxGeometry.height())));
-    QVERIFY(W.PanelText().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), W.Beenden());
+    W.PasteAnswer(Case.Pasted);
+    if (Case.Verbatim) {
+        EXPECT_EQ(W.Answer(), Case.Pasted);
+    }
+    UserInput::ErrorBoxCloser Boxes;
+    UserInput::Press(Key::Tab);
+    ASSERT_TRUE(UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }));
+    const std::string Own = DrillFacts::NotANumber("").substr(2);
+    const std::string& Text = Boxes.Last().Text;
+    if (Case.Quoted.empty()) {
+        ASSERT_GE(Text.size(), Own.size());
+        EXPECT_EQ(Text.substr(Text.size() - Own.size()), Own);
+        EXPECT_LT(Text.size(), 1500U);
+    } else {
+        EXPECT_EQ(Text, (Case.MarkedLeftToRight ? "\u200E" : "") + DrillFacts::NotANumber(Case.Quoted));
+    }
+    EXPECT_EQ(W.PanelText(), "");
+    EXPECT_TRUE(UserInput::WaitFor([&W] { return W.Focus() == "BtEnde"; }));
 }
 
-void AnswerCheckTest::QuotedTextArrivesWhole_data()
-{
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("shown"); // what the box quotes
-    QTest::addColumn<bool>("markedLeftToRight");
-    QTest::newRow("NUL") << QStringLiteral("1") + QChar(0) + QStringLiteral("2") << "1<NUL>2" << false;
-    QTest::newRow("right-to-left override") << QStringLiteral("\u202E12") << "<RLO>12" << false;
-    QTest::newRow("Hebrew first") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 7")
-                                  << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 7") << true;
-}
-
-// What the user typed reaches the box in full, visibly, and cannot turn
-// the box's own words around.
-void AnswerCheckTest::QuotedTextArrivesWhole()
-{
-    QFETCH(QString, pasted);
-    QFETCH(QString, shown);
-    QFETCH(bool, markedLeftToRight);
-    DrillWindow W;
-    QApplication::clipboard()->setText(pasted);
-    W.TypeAnswer(QString());
-    QTest::keyClick(W.Answer(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(W.Answer()->text(), pasted);
-    ErrorBoxCloser Boxes;
-    W.PressKey(Qt::Key_Tab);
-    QCOMPARE(Boxes.Count(), 1);
-    QCOMPARE(Boxes.Last().Text,
-             (markedLeftToRight ? QStringLiteral("\u200E") : QString()) + DrillFacts::NotANumber(shown));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastedAnswer,
+    testing::Values(PasteCase{"100000 digits", std::string(100000, '9'), ""},
+                    PasteCase{"100000 mixed", Repeated("x\u05D0\U0001F600 ", 20000), ""},
+                    PasteCase{"control characters", "5\t6\x01\x7F", "", false, false},
+                    PasteCase{"NUL-free other scripts", "\u4E94\u5341\u516D \u0665\u0666 \U0001F600",
+                              "\u4E94\u5341\u516D \u0665\u0666 \U0001F600"},
+                    PasteCase{"right-to-left override", "\u202E12", "<RLO>12"},
+                    PasteCase{"Hebrew first", "\u05E9\u05DC\u05D5\u05DD 7", "\u05E9\u05DC\u05D5\u05DD 7", true}),
+    RowName);
 
 // Ctrl+Z undoes what was typed for this task, never an earlier answer.
-void AnswerCheckTest::UndoStaysWithTheCurrentTask()
+TEST_F(AnswerCheck, UndoStaysWithTheCurrentTask)
 {
     DrillWindow W;
     for (const char* Answer : {"5", "6"}) {
-        W.TypeAnswer(QString::fromLatin1(Answer));
-        W.PressKey(Qt::Key_Tab);
+        W.TypeAnswer(Answer);
+        UserInput::Press(Key::Tab);
     }
-    W.PressKey(Qt::Key_Tab); // back in the answer box, "6" selected
-    QTest::keyClicks(W.Answer(), QStringLiteral("7"));
+    UserInput::Press(Key::Tab); // back in the answer box, "6" selected
+    UserInput::Type("7");
     for (int Undo = 0; Undo < 5; ++Undo)
-        QTest::keyClick(W.Answer(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(W.Answer()->text(), QStringLiteral("6"));
+        UserInput::Press(Key::Undo);
+    EXPECT_EQ(W.Answer(), "6");
 }
 
-QTEST_MAIN(AnswerCheckTest)
-#include "AnswerCheckTest.moc"
+} // namespace

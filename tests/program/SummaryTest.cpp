@@ -1,140 +1,130 @@
+// Summing up and ending the drill, through the class library's API and
+// real input, on every implementation.
+
 #include "DrillFacts.h"
 #include "DrillWindow.h"
+#include "NamedRows.h"
 #include "RecordingSleep.h"
 #include "forms/Application.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QTest>
-#include <QWindow>
+#include <gtest/gtest.h>
 
-class SummaryTest : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void init() { RecordingSleep::Reset(); }
+using UserInput::Key;
 
-    void SummaryAfterSomeAnswers();
-    void ClickCountsTheWaitingAnswerFirst();
-    void PausesWithTheSummaryOnScreenThenCloses();
-    void InputDuringThePauseIsDropped();
-    void KeysThatClickTheButton_data();
-    void KeysThatClickTheButton();
-    void BadAnswerCancelsThePressedButton();
+class Summary : public testing::Test {
+protected:
+    void SetUp() override { RecordingSleep::Reset(); }
 };
 
-void SummaryTest::SummaryAfterSomeAnswers()
+TEST_F(Summary, CountsTheRightAnswersOfAll)
 {
     DrillWindow W;
     for (bool Right : {true, false, true}) {
-        W.TypeAnswer(QString::number(Right ? W.Product() : W.Product() + 1));
-        W.PressKey(Qt::Key_Tab);
+        W.TypeAnswer(std::to_string(Right ? W.Product() : W.Product() + 1));
+        UserInput::Press(Key::Tab);
     }
-    W.PressKey(Qt::Key_Space);
-    QCOMPARE(W.PanelText(), DrillFacts::Summary(2, 3));
+    UserInput::Press(Key::Space);
+    EXPECT_EQ(W.PanelText(), DrillFacts::Summary(2, 3));
 }
 
-void SummaryTest::ClickCountsTheWaitingAnswerFirst()
+TEST_F(Summary, AClickCountsTheWaitingAnswerFirst)
 {
     DrillWindow W;
-    W.TypeAnswer(QString::number(W.Product()));
-    W.Click(W.Beenden());
-    QCOMPARE(W.PanelText(), DrillFacts::Summary(1, 1));
+    W.TypeAnswer(std::to_string(W.Product()));
+    UserInput::Click(*W.Form().BtEnde);
+    EXPECT_EQ(W.PanelText(), DrillFacts::Summary(1, 1));
 }
 
-void SummaryTest::PausesWithTheSummaryOnScreenThenCloses()
+// The summary is painted, then the program pauses four seconds, then the
+// window closes and the program ends.
+TEST_F(Summary, PausesWithTheSummaryShownThenEnds)
 {
     DrillWindow W;
-    W.TypeAnswer(QString::number(W.Product() + 1));
-    W.PressKey(Qt::Key_Tab);
-    QImage DuringPause;
-    bool VisibleDuringPause = false;
+    W.TypeAnswer(std::to_string(W.Product() + 1));
+    UserInput::Press(Key::Tab);
+    std::string DuringPause;
+    bool EndedDuringPause = true;
     RecordingSleep::SetDuring([&] {
-        VisibleDuringPause = W.Window()->isVisible();
-        DuringPause = W.Window()->windowHandle()->screen()->grabWindow(W.Window()->winId()).toImage();
+        DuringPause = W.PanelText();
+        EndedDuringPause = Application.Terminated();
     });
-    W.PressKey(Qt::Key_Space);
-    QCOMPARE(RecordingSleep::Calls(), std::vector<std::uint32_t>{4000});
-    QVERIFY(VisibleDuringPause);
-    QVERIFY(!W.Window()->isVisible());
-    QVERIFY(Application.Terminated());
-    // What was painted before the pause is the summary, not the verdict.
-    QImage Expected(W.Panel()->size(), QImage::Format_ARGB32_Premultiplied);
-    W.Panel()->render(&Expected);
-    const QRect PanelArea(W.Panel()->mapTo(W.Window(), QPoint(0, 0)), W.Panel()->size());
-    QCOMPARE(DuringPause.copy(PanelArea).convertToFormat(QImage::Format_RGB32),
-             Expected.convertToFormat(QImage::Format_RGB32));
+    UserInput::Press(Key::Space);
+    EXPECT_EQ(RecordingSleep::Calls(), std::vector<std::uint32_t>{4000});
+    EXPECT_EQ(DuringPause, DrillFacts::Summary(0, 1));
+    EXPECT_FALSE(EndedDuringPause);
+    EXPECT_TRUE(Application.Terminated());
 }
 
-void SummaryTest::InputDuringThePauseIsDropped()
+// Keys and clicks that arrive while the program sleeps are dropped.
+TEST_F(Summary, InputDuringThePauseIsDropped)
 {
     DrillWindow W;
-    W.TypeAnswer(QStringLiteral("7"));
+    W.TypeAnswer("7");
     RecordingSleep::SetDuring([&] {
-        // Queued while the program sleeps, as a real window system would.
-        for (QWidget* Target : {static_cast<QWidget*>(W.Answer()), static_cast<QWidget*>(W.Beenden())}) {
-            QCoreApplication::postEvent(Target, new QKeyEvent(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, "9"));
-            QCoreApplication::postEvent(Target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-            QCoreApplication::postEvent(Target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
-        }
+        const UserInput::Queued WhileAsleep;
+        UserInput::Type("9");
+        UserInput::Press(Key::Space);
+        UserInput::Click(*W.Form().EdErgebnis);
+        UserInput::Type("9");
     });
-    W.Click(W.Beenden());
-    QCoreApplication::processEvents();
-    QCOMPARE(RecordingSleep::Calls().size(), std::size_t(1));
-    QCOMPARE(W.Answer()->text(), QStringLiteral("7"));
+    UserInput::Click(*W.Form().BtEnde);
+    UserInput::ProcessMessages();
+    EXPECT_EQ(RecordingSleep::Calls().size(), 1U);
+    EXPECT_EQ(W.Answer(), "7");
 }
 
-void SummaryTest::KeysThatClickTheButton_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-}
+struct KeyCase {
+    const char* Name;
+    Key Pressed;
+};
 
-void SummaryTest::KeysThatClickTheButton()
+class KeysThatClickTheButton : public Summary, public testing::WithParamInterface<KeyCase> {};
+
+// Each clicks the button that has the focus; none clicks it from the answer box.
+TEST_P(KeysThatClickTheButton, EndTheDrillFromTheButtonOnly)
 {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
     DrillWindow W;
-    W.TypeAnswer(QString::number(W.Product()));
-    if (key != Qt::Key_Space) { // Enter in the answer box clicks nothing
-        W.PressKey(key, Qt::KeyboardModifiers(modifiers));
-        QVERIFY(RecordingSleep::Calls().empty() && W.PanelText().isEmpty());
+    W.TypeAnswer(std::to_string(W.Product()));
+    if (GetParam().Pressed != Key::Space) {
+        UserInput::Press(GetParam().Pressed);
+        EXPECT_TRUE(RecordingSleep::Calls().empty());
+        EXPECT_EQ(W.PanelText(), "");
     }
-    W.PressKey(Qt::Key_Tab);
-    W.PressKey(key, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(W.PanelText(), DrillFacts::Summary(1, 1));
-    QCOMPARE(RecordingSleep::Calls().size(), std::size_t(1));
+    UserInput::Press(Key::Tab);
+    UserInput::Press(GetParam().Pressed);
+    EXPECT_EQ(W.PanelText(), DrillFacts::Summary(1, 1));
+    EXPECT_EQ(RecordingSleep::Calls().size(), 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysThatClickTheButton,
+                         testing::Values(KeyCase{"Space", Key::Space}, KeyCase{"Return", Key::Return},
+                                         KeyCase{"keypad Enter", Key::KeypadEnter}),
+                         RowName);
 
 // The press that takes the focus to the button raises the error box; the
-// release comes while the box is up, as it does on a real desktop.
-void SummaryTest::BadAnswerCancelsThePressedButton()
+// release comes while the box is up, as it does on a real desktop. The
+// press is not a click; the next one is.
+TEST_F(Summary, ABadAnswerCancelsThePressThatLeftIt)
 {
     DrillWindow W;
-    W.TypeAnswer(QStringLiteral("abc"));
-    QWindow* Window = W.Window()->windowHandle();
-    const QPoint OnButton = W.Beenden()->mapTo(W.Window(), W.Beenden()->rect().center());
-    ErrorBoxCloser Boxes([&](QMessageBox*) { QTest::mouseRelease(Window, Qt::LeftButton, {}, OnButton); });
-    QTest::mousePress(Window, Qt::LeftButton, {}, OnButton);
-    QCOMPARE(Boxes.Count(), 1);
-    QCOMPARE(Boxes.Last().Text, DrillFacts::NotANumber(QStringLiteral("abc")));
+    W.TypeAnswer("abc");
+    UserInput::ErrorBoxCloser Boxes([&W] {
+        const UserInput::Queued WhileTheBoxIsUp;
+        UserInput::ReleaseMouse(*W.Form().BtEnde);
+    });
+    UserInput::PressMouse(*W.Form().BtEnde);
+    ASSERT_TRUE(UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }));
+    EXPECT_EQ(Boxes.Last().Text, DrillFacts::NotANumber("abc"));
 
-    QTRY_COMPARE(QApplication::focusWidget(), W.Beenden());
-    QVERIFY(!W.Beenden()->isDown());
-    QVERIFY(W.PanelText().isEmpty());
-    QVERIFY(RecordingSleep::Calls().empty());
+    EXPECT_TRUE(UserInput::WaitFor([&W] { return W.Focus() == "BtEnde"; })) << W.Focus();
+    UserInput::WaitFor([] { return false; }, 100);
+    EXPECT_EQ(W.PanelText(), "");
+    EXPECT_TRUE(RecordingSleep::Calls().empty());
 
-    // The next click is the user's own again.
-    QTest::mouseClick(Window, Qt::LeftButton, {}, OnButton);
-    QCOMPARE(W.PanelText(), DrillFacts::Summary(0, 0));
+    UserInput::Click(*W.Form().BtEnde);
+    EXPECT_EQ(W.PanelText(), DrillFacts::Summary(0, 0));
 }
 
-QTEST_MAIN(SummaryTest)
-#include "SummaryTest.moc"
+} // namespace

@@ -1,79 +1,100 @@
 #include "DrillFacts.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
-const QJsonObject& Facts()
+// The facts are flat JSON: strings, and objects of strings or numbers.
+const std::string& Facts()
 {
-    static const QJsonObject Loaded = [] {
-        QFile File(QStringLiteral(ZORBIX_DRILL_FACTS));
-        if (!File.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", ZORBIX_DRILL_FACTS);
-        return QJsonDocument::fromJson(File.readAll()).object();
+    static const std::string Loaded = [] {
+        std::ifstream File(ZORBIX_DRILL_FACTS);
+        if (!File)
+            throw std::runtime_error("cannot read " ZORBIX_DRILL_FACTS);
+        std::stringstream Text;
+        Text << File.rdbuf();
+        return Text.str();
     }();
     return Loaded;
 }
 
-QString Text(const char* Key)
+std::string Value(const std::string& Key, const std::string& In = Facts())
 {
-    return Facts().value(QLatin1String(Key)).toString();
+    std::smatch Found;
+    if (!std::regex_search(In, Found, std::regex("\"" + Key + R"re("\s*:\s*("([^"]*)"|-?[0-9]+|\{[^}]*\}))re")))
+        throw std::runtime_error("no fact " + Key);
+    return Found[2].matched ? Found[2].str() : Found[1].str();
+}
+
+std::string Filled(std::string Text, const std::string& Hole, const std::string& With)
+{
+    const std::size_t At = Text.find(Hole);
+    return At == std::string::npos ? Text : Text.replace(At, Hole.size(), With);
+}
+
+TRect Place(const std::string& Key)
+{
+    const std::string Object = Value(Key);
+    return {std::stoi(Value("left", Object)), std::stoi(Value("top", Object)), std::stoi(Value("width", Object)),
+            std::stoi(Value("height", Object))};
 }
 
 } // namespace
 
-QString DrillFacts::Caption()
+std::string DrillFacts::Caption()
 {
-    return Text("caption");
-}
-QString DrillFacts::Explanation()
-{
-    return Text("explanation");
-}
-QString DrillFacts::ButtonCaption()
-{
-    return Text("button");
-}
-QString DrillFacts::Right()
-{
-    return Text("right");
-}
-QString DrillFacts::Wrong(int Product)
-{
-    return Text("wrong").arg(Product);
-}
-QString DrillFacts::Summary(int Right, int Total)
-{
-    return Text("summary").arg(Right).arg(Total);
-}
-QString DrillFacts::NotANumber(const QString& Typed)
-{
-    return Text("notANumber").arg(Typed);
+    return Value("caption");
 }
 
-namespace {
-
-QRect Place(const char* Key)
-{
-    const QJsonObject Place = Facts().value(QLatin1String(Key)).toObject();
-    return {Place["left"].toInt(), Place["top"].toInt(), Place["width"].toInt(), Place["height"].toInt()};
-}
-
-} // namespace
-
-QRect DrillFacts::OuterGeometry()
+TRect DrillFacts::OuterGeometry()
 {
     return Place("outer");
 }
 
-QRect DrillFacts::PanelGeometry()
+TRect DrillFacts::PanelGeometry()
 {
     return Place("panel");
 }
 
-QString DrillFacts::SpokenName(const QString& Control)
+std::string DrillFacts::Explanation()
 {
-    return Facts().value(QLatin1String("spokenNames")).toObject().value(Control).toString();
+    return Value("explanation");
+}
+
+std::string DrillFacts::ButtonCaption()
+{
+    return Value("button");
+}
+
+std::string DrillFacts::Right()
+{
+    return Value("right");
+}
+
+std::string DrillFacts::Wrong(int Product)
+{
+    return Filled(Value("wrong"), "%1", std::to_string(Product));
+}
+
+std::string DrillFacts::Summary(int Right, int Total)
+{
+    return Filled(Filled(Value("summary"), "%1", std::to_string(Right)), "%2", std::to_string(Total));
+}
+
+std::string DrillFacts::NotANumber(const std::string& Typed)
+{
+    return Filled(Value("notANumber"), "%1", Typed);
+}
+
+std::string DrillFacts::ErrorCaption()
+{
+    return Value("errorCaption");
+}
+
+std::string DrillFacts::SpokenName(const std::string& Control)
+{
+    return Value(Control, Value("spokenNames"));
 }

@@ -1,22 +1,24 @@
 #pragma once
 
-#include <QRect>
-#include <QString>
+#include "forms/Geometry.h"
+
+#include <string>
 
 // What a user of the drill sees and hears, pinned once for every test
 // (drill-facts.json, which the tests on a real desktop read too).
 namespace DrillFacts {
 
-QString Caption();
-QRect OuterGeometry();
-QRect PanelGeometry(); // in the window's client area
-QString Explanation();
-QString ButtonCaption();
-QString Right();
-QString Wrong(int Product);
-QString Summary(int Right, int Total);
-QString NotANumber(const QString& Typed);
+std::string Caption();
+TRect OuterGeometry();
+TRect PanelGeometry(); // in the window's client area
+std::string Explanation();
+std::string ButtonCaption();
+std::string Right();
+std::string Wrong(int Product);
+std::string Summary(int Right, int Total);
+std::string NotANumber(const std::string& Typed);
+std::string ErrorCaption();
 // What a screen reader calls the control of that name.
-QString SpokenName(const QString& Control);
+std::string SpokenName(const std::string& Control);
 
 } // namespace DrillFacts

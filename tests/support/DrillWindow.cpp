@@ -1,34 +1,16 @@
 #include "DrillWindow.h"
 
 #include "forms/Application.h"
-#include "mZorbix.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-
-namespace {
-
-template <class T>
-T* Find(const char* Name)
-{
-    return Form1->Handle()->findChild<T*>(QString::fromLatin1(Name));
-}
-
-} // namespace
+#include <stdexcept>
 
 DrillWindow::DrillWindow()
 {
     Application.Initialize();
     Application.CreateForm(Form1);
     Application.ShowMainForm();
-    QTRY_VERIFY_WITH_TIMEOUT(Answer()->hasFocus(), 5000);
-    QTRY_VERIFY(!Zahl1()->text().isEmpty());
+    if (!UserInput::WaitFor([] { return Form1->EdErgebnis->Focused() && !Form1->EdZahl1->Text().empty(); }, 5000))
+        throw std::runtime_error("the drill did not start: focus on " + Focus());
 }
 
 DrillWindow::~DrillWindow()
@@ -36,88 +18,54 @@ DrillWindow::~DrillWindow()
     Application.FreeForms();
 }
 
-QWidget* DrillWindow::Window() const
-{
-    return Form1->Handle();
-}
-QLineEdit* DrillWindow::Zahl1() const
-{
-    return Find<QLineEdit>("EdZahl1");
-}
-QLineEdit* DrillWindow::Zahl2() const
-{
-    return Find<QLineEdit>("EdZahl2");
-}
-QLineEdit* DrillWindow::Answer() const
-{
-    return Find<QLineEdit>("EdErgebnis");
-}
-QPushButton* DrillWindow::Beenden() const
-{
-    return Find<QPushButton>("BtEnde");
-}
-QLabel* DrillWindow::Panel() const
-{
-    return Find<QLabel>("PnAnzeige");
-}
-
 int DrillWindow::Product() const
 {
-    return Zahl1()->text().toInt() * Zahl2()->text().toInt();
+    return std::stoi(Form1->EdZahl1->Text()) * std::stoi(Form1->EdZahl2->Text());
 }
 
-QString DrillWindow::PanelText() const
+std::string DrillWindow::Task() const
 {
-    return Panel()->text();
+    return Form1->EdZahl1->Text() + "*" + Form1->EdZahl2->Text();
 }
 
-void DrillWindow::TypeAnswer(const QString& Text)
+std::string DrillWindow::Focus() const
 {
-    if (!Answer()->hasFocus())
-        PressKey(Qt::Key_Tab);
-    QVERIFY(Answer()->hasFocus());
-    QTest::keyClick(Answer(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Answer(), Qt::Key_Delete);
-    QTest::keyClicks(Answer(), Text);
+    const TControl* Active = Form1->ActiveControl();
+    return Active ? Active->Name() : "-";
 }
 
-void DrillWindow::PressKey(int Key, Qt::KeyboardModifiers Modifiers)
+void DrillWindow::TypeAnswer(const std::string& Text)
 {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Key), Modifiers);
+    // Entered by Tab, the box selects all it holds: typing replaces it.
+    if (Form1->EdErgebnis->Focused())
+        PasteAnswer(std::string());
+    else
+        UserInput::Press(UserInput::Key::Tab);
+    if (!Form1->EdErgebnis->Focused())
+        throw std::logic_error("Tab did not lead to the answer box but to " + Focus());
+    if (Text.empty())
+        UserInput::Press(UserInput::Key::Delete);
+    UserInput::Type(Text);
 }
 
-void DrillWindow::Click(QWidget* Control)
+void DrillWindow::PasteAnswer(const std::string& Text)
 {
-    QTest::mouseClick(Control, Qt::LeftButton, {}, Control->rect().center());
+    if (!Form1->EdErgebnis->Focused())
+        UserInput::Press(UserInput::Key::Tab);
+    if (!Form1->EdErgebnis->Focused())
+        throw std::logic_error("Tab did not lead to the answer box but to " + Focus());
+    UserInput::Press(UserInput::Key::Home);
+    UserInput::Press(UserInput::Key::ShiftEnd);
+    UserInput::Press(UserInput::Key::Delete);
+    if (!Text.empty())
+        UserInput::Paste(Text);
 }
 
-void DrillWindow::SwitchAwayAndBack()
+std::string DrillWindow::Summary()
 {
-    QWidget Other;
-    Other.show();
-    Other.activateWindow();
-    QTRY_VERIFY(Other.isActiveWindow());
-    Window()->activateWindow();
-    QTRY_VERIFY(Window()->isActiveWindow());
-}
-
-ErrorBoxCloser::ErrorBoxCloser(std::function<void(QMessageBox*)> Before) : before_(std::move(Before))
-{
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(10);
-}
-
-void ErrorBoxCloser::Poll()
-{
-    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!Box || !Box->isVisible())
-        return;
-    ++count_;
-    QStringList Buttons;
-    for (QAbstractButton* Button : Box->buttons())
-        Buttons << (Button->icon().isNull() ? Button->text() : QStringLiteral("<icon>"));
-    last_ = {Box->windowTitle(), Box->text(), Box->icon(), Buttons, Box->parentWidget(), true};
-    if (before_)
-        before_(Box);
-    QTest::keyClick(Box, Qt::Key_Enter);
+    if (!Form1->BtEnde->Focused())
+        UserInput::Click(*Form1->BtEnde);
+    else
+        UserInput::Press(UserInput::Key::Space);
+    return PanelText();
 }

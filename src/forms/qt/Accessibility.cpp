@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "FormWindow.h"
+#include "FormPeer.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

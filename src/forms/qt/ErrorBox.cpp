@@ -1,5 +1,8 @@
 #include "ErrorBox.h"
 
+#include "forms/ErrorMessage.h"
+#include "forms/Toolkit.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -11,10 +14,6 @@ namespace {
 
 // The box's text is shortened long before a line could leave the screen.
 constexpr int MaxTextWidth = 640;
-// Beyond this many characters the middle cannot show anyway; cutting it
-// first keeps the measuring cheap for a pasted novel.
-constexpr qsizetype MaxMeasuredLength = 4000;
-constexpr qsizetype KeptTailLength = 40;
 
 qsizetype AvoidSplittingPair(const QString& Text, qsizetype Index)
 {
@@ -27,33 +26,25 @@ qsizetype AvoidSplittingPair(const QString& Text, qsizetype Index)
 
 QString DisplayedMessage(const QString& Message, const QFontMetrics& Metrics, int MaxWidth)
 {
-    QString Shown = Message;
-    if (Shown.size() > MaxMeasuredLength) {
-        const qsizetype Half = MaxMeasuredLength / 2;
-        const qsizetype HeadEnd = AvoidSplittingPair(Shown, Half);
-        const qsizetype TailStart = AvoidSplittingPair(Shown, Shown.size() - Half);
-        Shown = Shown.left(HeadEnd) + QChar(u'\u2026') + Shown.mid(TailStart);
-    }
-    // Qt takes a paragraph's direction from its first strong character.
-    if (Shown.isRightToLeft())
-        Shown.prepend(QChar(u'\u200E'));
-    if (Metrics.horizontalAdvance(Shown) <= MaxWidth)
-        return Shown;
+    if (Metrics.horizontalAdvance(Message) <= MaxWidth)
+        return Message;
     // The end of a message says what went wrong: keep it whole, cut before it.
-    const qsizetype TailStart = AvoidSplittingPair(Shown, qMax<qsizetype>(Shown.size() - KeptTailLength, 0));
-    const QString Tail = Shown.mid(TailStart);
+    const auto Kept = static_cast<qsizetype>(KeptTailCharacters);
+    const qsizetype TailStart = AvoidSplittingPair(Message, qMax<qsizetype>(Message.size() - Kept, 0));
+    const QString Tail = Message.mid(TailStart);
     const int TailWidth = Metrics.horizontalAdvance(Tail) + Metrics.averageCharWidth();
     if (TailWidth > MaxWidth * 3 / 4)
-        return Metrics.elidedText(Shown, Qt::ElideMiddle, MaxWidth);
-    return Metrics.elidedText(Shown.left(TailStart), Qt::ElideRight, MaxWidth - TailWidth) + Tail;
+        return Metrics.elidedText(Message, Qt::ElideMiddle, MaxWidth);
+    return Metrics.elidedText(Message.left(TailStart), Qt::ElideRight, MaxWidth - TailWidth) + Tail;
 }
 
-void ShowErrorBox(const QString& Caption, const QString& Message)
+void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
 {
     QPointer<QWidget> PreviousWindow = QApplication::activeWindow();
     QPointer<QWidget> PreviousFocus = QApplication::focusWidget();
 
-    QMessageBox Box(QMessageBox::Critical, Caption, QString(), QMessageBox::NoButton, PreviousWindow);
+    QMessageBox Box(QMessageBox::Critical, QString::fromStdString(Caption), QString(), QMessageBox::NoButton,
+                    PreviousWindow);
     Box.setTextFormat(Qt::PlainText); // the message may quote anything the user typed
     // A plain button: a standard one would carry the style's icon, and Qt
     // caches a new copy of it for every box.
@@ -61,7 +52,7 @@ void ShowErrorBox(const QString& Caption, const QString& Message)
     int MaxWidth = MaxTextWidth;
     if (const QScreen* Screen = PreviousWindow ? PreviousWindow->screen() : QApplication::primaryScreen())
         MaxWidth = qMin(MaxWidth, Screen->availableGeometry().width() * 3 / 4);
-    Box.setText(DisplayedMessage(Message, QFontMetrics(Box.font()), MaxWidth));
+    Box.setText(DisplayedMessage(QString::fromStdString(Text), QFontMetrics(Box.font()), MaxWidth));
     Box.setDefaultButton(Ok);
     Box.exec();
 

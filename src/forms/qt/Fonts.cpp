@@ -27,8 +27,3 @@ QFont ToQFont(const FontDescription& Description)
     Font.setBold(Description.Bold);
     return Font;
 }
-
-QFont DefaultFont()
-{
-    return ToQFont({"MS Sans Serif", -11, false, FontCharset::Default});
-}

@@ -1,21 +1,21 @@
 // Bringing Qt up and down, for the application object.
 
 #include "Accessibility.h"
-#include "Fonts.h"
-#include "InputGate.h"
-#include "forms/Platform.h"
+#include "MessageLoop.h"
+#include "forms/Toolkit.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
-// The program reads no command line: the toolkit sees only a name.
+// The program reads no command line: the toolkit sees only its name.
 int ToolkitArgc = 1;
-char ToolkitProgramName[] = "pZorbix";
-char* ToolkitArgv[] = {ToolkitProgramName, nullptr};
+std::string ToolkitProgramName;
+char* ToolkitArgv[] = {nullptr, nullptr};
 
 // The one owner of the toolkit object; empty where someone else (a test
 // runner) brought Qt up first. Freed by Stop, never by the exit handlers,
@@ -39,13 +39,16 @@ void StartupMessageHandler(QtMsgType Type, const QMessageLogContext& /*Context*/
     }
     // The first complaint names the cause; the later ones its consequences.
     const QString Reason = (HeldMessages.isEmpty() ? Text.section(u'\n', 0, 0) : HeldMessages.first().Text).trimmed();
-    std::fprintf(stderr, "pZorbix: Keine Bildschirmanzeige verfügbar (%s)\n", Reason.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: Keine Bildschirmanzeige verfügbar (%s)\n", TheProgram.Name.c_str(),
+                 Reason.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
 void StartQt()
 {
+    ToolkitProgramName = TheProgram.Name;
+    ToolkitArgv[0] = ToolkitProgramName.data();
     PreviousHandler = qInstallMessageHandler(StartupMessageHandler);
     OwnedToolkit = new QApplication(ToolkitArgc, ToolkitArgv);
     qInstallMessageHandler(PreviousHandler);
@@ -57,22 +60,28 @@ void StartQt()
 
 } // namespace
 
-void Platform::Start()
+void Toolkit::Start()
 {
     if (!QCoreApplication::instance())
         StartQt();
     QApplication::setQuitOnLastWindowClosed(false); // the main form decides
-    // Controls and dialogs default to the class library's font. It also spares
-    // loading the desktop's font, which an edit box would use for its empty
-    // text before it takes its own.
-    QApplication::setFont(DefaultFont());
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZORBIX_DESKTOP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(TheProgram.DesktopId));
     InstallFormAccessibility();
     InstallInputGate();
 }
 
-void Platform::Stop()
+void Toolkit::Stop()
 {
     delete OwnedToolkit;
     OwnedToolkit = nullptr;
+}
+
+std::string Toolkit::ExecutablePath()
+{
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+std::string Toolkit::ToLower(const std::string& Text)
+{
+    return QString::fromStdString(Text).toLower().toStdString();
 }

@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "StartupFailure.h"
 #include "Unicode.h"
 
 #include <initguid.h>
@@ -19,9 +20,13 @@ IAccPropServices* Service = nullptr;
 
 void Accessibility::Start()
 {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                     reinterpret_cast<void**>(&Service));
+    const HRESULT Com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(Com))
+        EndWithSystemError("CoInitializeEx", DWORD(Com));
+    const HRESULT Created = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                             IID_IAccPropServices, reinterpret_cast<void**>(&Service));
+    if (FAILED(Created))
+        EndWithSystemError("CoCreateInstance(AccPropServices)", DWORD(Created));
 }
 
 void Accessibility::Stop()

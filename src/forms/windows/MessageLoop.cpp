@@ -1,8 +1,8 @@
 // The message loop: the dialog manager gives every form Tab, Shift+Tab and
 // Enter; once the program is ending, input is dropped.
 
-#include "FormWindow.h"
-#include "forms/Platform.h"
+#include "FormPeer.h"
+#include "forms/Toolkit.h"
 
 namespace {
 
@@ -27,14 +27,20 @@ void Deliver(MSG& Message)
 
 } // namespace
 
-void Platform::RunMessageLoop()
+void Toolkit::RunMessageLoop(std::function<void()> WhenEnded)
 {
     MSG Message;
     while (GetMessageW(&Message, nullptr, 0, 0) > 0)
         Deliver(Message);
+    WhenEnded();
 }
 
-void Platform::ProcessMessages()
+void Toolkit::QuitMessageLoop()
+{
+    PostQuitMessage(0);
+}
+
+void Toolkit::ProcessMessages()
 {
     MSG Message;
     while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
@@ -46,17 +52,31 @@ void Platform::ProcessMessages()
     }
 }
 
-void Platform::QuitMessageLoop()
-{
-    PostQuitMessage(0);
-}
-
-void Platform::BlockInput()
+void Toolkit::BlockInput()
 {
     InputBlocked = true;
 }
 
-void Platform::OpenInput()
+void Toolkit::OpenInput()
 {
     InputBlocked = false;
+}
+
+// The capture holder is told to cancel, as a pressed button then lets go.
+void Toolkit::CancelMode()
+{
+    if (const HWND Capture = GetCapture())
+        SendMessageW(Capture, WM_CANCELMODE, 0, 0);
+}
+
+// A button pressed by the click that failed goes on with its press once
+// the box is gone: as soon as it is done, it lets go and is drawn up.
+void Toolkit::DropPendingPress(FocusCause Cause)
+{
+    const HWND Focus = GetFocus();
+    if (Cause != FocusCause::MousePress || !Focus)
+        return;
+    PostMessageW(Focus, WM_CANCELMODE, 0, 0);
+    if (SendMessageW(Focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)
+        PostMessageW(Focus, BM_SETSTATE, FALSE, 0);
 }

@@ -1,37 +1,138 @@
 #include "../UserInput.h"
 
+#include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/qt/Native.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
-void PressKey(TForm& Form, Qt::Key Key, Qt::KeyboardModifiers Modifiers)
+int InputQueued = 0;
+
+struct KeyStroke {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    QString Text;
+};
+
+KeyStroke StrokeOf(UserInput::Key K)
 {
-    QWidget* Target = QApplication::focusWidget() ? QApplication::focusWidget() : Form.Handle();
-    QTest::keyClick(Target, Key, Modifiers);
+    switch (K) {
+    case UserInput::Key::Tab:
+        return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+    case UserInput::Key::ShiftTab:
+        return {Qt::Key_Tab, Qt::ShiftModifier, QString()};
+    case UserInput::Key::Space:
+        return {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")};
+    case UserInput::Key::Return:
+        return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    case UserInput::Key::KeypadEnter:
+        return {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")};
+    case UserInput::Key::Home:
+        return {Qt::Key_Home, Qt::NoModifier, QString()};
+    case UserInput::Key::ShiftEnd:
+        return {Qt::Key_End, Qt::ShiftModifier, QString()};
+    case UserInput::Key::Delete:
+        return {Qt::Key_Delete, Qt::NoModifier, QString()};
+    case UserInput::Key::Undo:
+        return {Qt::Key_Z, Qt::ControlModifier, QString()};
+    }
+    return {};
+}
+
+QWidget* Focus()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+void Send(const KeyStroke& S)
+{
+    QWidget* Target = Focus();
+    if (!Target)
+        return;
+    if (InputQueued) {
+        QCoreApplication::postEvent(Target, new QKeyEvent(QEvent::KeyPress, S.Key, S.Modifiers, S.Text));
+        QCoreApplication::postEvent(Target, new QKeyEvent(QEvent::KeyRelease, S.Key, S.Modifiers, S.Text));
+    } else {
+        QTest::keyClick(Target, S.Key, S.Modifiers);
+    }
+}
+
+// Where the window system would deliver a press on the control: through
+// its window, as a real click arrives.
+QPoint CentreInWindow(TControl& Control)
+{
+    QWidget* Widget = NativeControl(Control);
+    return Widget->mapTo(Widget->window(), Widget->rect().center());
+}
+
+QWindow* WindowOf(TControl& Control)
+{
+    return NativeControl(Control)->window()->windowHandle();
+}
+
+void PostMouse(TControl& Control, QEvent::Type Type)
+{
+    QWidget* Widget = NativeControl(Control);
+    const QPointF Local = Widget->rect().center();
+    const Qt::MouseButtons Held = Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(
+        Widget, new QMouseEvent(Type, Local, Widget->mapToGlobal(Local), Qt::LeftButton, Held, Qt::NoModifier));
 }
 
 } // namespace
 
-void UserInput::PressTab(TForm& Form)
+void UserInput::Press(Key K)
 {
-    PressKey(Form, Qt::Key_Tab, Qt::NoModifier);
+    Send(StrokeOf(K));
 }
 
-void UserInput::PressShiftTab(TForm& Form)
+void UserInput::Type(const std::string& Text)
 {
-    PressKey(Form, Qt::Key_Tab, Qt::ShiftModifier);
+    if (!InputQueued) {
+        QTest::keyClicks(Focus(), QString::fromStdString(Text));
+        return;
+    }
+    for (const QChar C : QString::fromStdString(Text))
+        Send({static_cast<Qt::Key>(C.toUpper().unicode()), Qt::NoModifier, QString(C)});
+}
+
+void UserInput::Paste(const std::string& Text)
+{
+    QApplication::clipboard()->setText(QString::fromStdString(Text));
+    Send({Qt::Key_V, Qt::ControlModifier, QString()});
 }
 
 void UserInput::Click(TControl& Control)
 {
-    // Through the window, as the window system delivers a click.
-    QWidget* Widget = Control.Handle();
-    QTest::mouseClick(Widget->window()->windowHandle(), Qt::LeftButton, {},
-                      Widget->mapTo(Widget->window(), Widget->rect().center()));
+    PressMouse(Control);
+    ReleaseMouse(Control);
+}
+
+void UserInput::PressMouse(TControl& Control)
+{
+    if (InputQueued)
+        PostMouse(Control, QEvent::MouseButtonPress);
+    else
+        QTest::mousePress(WindowOf(Control), Qt::LeftButton, {}, CentreInWindow(Control));
+}
+
+void UserInput::ReleaseMouse(TControl& Control)
+{
+    if (InputQueued)
+        PostMouse(Control, QEvent::MouseButtonRelease);
+    else
+        QTest::mouseRelease(WindowOf(Control), Qt::LeftButton, {}, CentreInWindow(Control));
 }
 
 void UserInput::SwitchAwayAndBack(TForm& Form)
@@ -40,11 +141,70 @@ void UserInput::SwitchAwayAndBack(TForm& Form)
     Other.show();
     Other.activateWindow();
     WaitFor([&Other] { return Other.isActiveWindow(); });
-    Form.Handle()->activateWindow();
-    WaitFor([&Form] { return Form.Handle()->isActiveWindow(); });
+    NativeWindow(Form)->activateWindow();
+    WaitFor([&Form] { return NativeWindow(Form)->isActiveWindow(); });
+}
+
+void UserInput::CloseWindow(TForm& Form)
+{
+    NativeWindow(Form)->close();
 }
 
 bool UserInput::WaitFor(const std::function<bool()>& Condition, int Milliseconds)
 {
     return QTest::qWaitFor(Condition, Milliseconds);
+}
+
+void UserInput::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+UserInput::Queued::Queued()
+{
+    ++InputQueued;
+}
+
+UserInput::Queued::~Queued()
+{
+    --InputQueued;
+}
+
+// Polls for the application's modal message box.
+struct UserInput::ErrorBoxCloser::Watch {
+    explicit Watch(ErrorBoxCloser& Closer)
+    {
+        QObject::connect(&Timer, &QTimer::timeout, [&Closer] { Poll(Closer); });
+        Timer.start(10);
+    }
+
+    static void Poll(ErrorBoxCloser& Closer)
+    {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Box || !Box->isVisible())
+            return;
+        SeenErrorBox Seen{Box->windowTitle().toStdString(), Box->text().toStdString(),
+                          Box->icon() == QMessageBox::Critical, {}};
+        for (QAbstractButton* Button : Box->buttons())
+            Seen.Buttons.push_back(Button->text().toStdString());
+        Closer.Seen(std::move(Seen));
+        QTest::keyClick(Box, Qt::Key_Enter);
+    }
+
+    QTimer Timer;
+};
+
+UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
+    : whileUp_(std::move(WhileUp)), watch_(std::make_unique<Watch>(*this))
+{
+}
+
+UserInput::ErrorBoxCloser::~ErrorBoxCloser() = default;
+
+void UserInput::ErrorBoxCloser::Seen(SeenErrorBox Box)
+{
+    ++count_;
+    last_ = std::move(Box);
+    if (whileUp_)
+        whileUp_();
 }

@@ -1,66 +1,164 @@
 #include "../UserInput.h"
 
-#include "forms/Application.h"
+#include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Toolkit.h"
+#include "forms/windows/Native.h"
 
 #include <windows.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace {
 
-void Key(WORD VirtualKey, bool Up)
+int InputQueued = 0;
+
+std::wstring Wide(const std::string& Utf8)
+{
+    const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), int(Utf8.size()), nullptr, 0);
+    std::wstring Result(Length, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), int(Utf8.size()), Result.data(), Length);
+    return Result;
+}
+
+std::string Utf8(const std::wstring& Wide)
+{
+    const int Size = WideCharToMultiByte(CP_UTF8, 0, Wide.data(), int(Wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string Result(Size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, Wide.data(), int(Wide.size()), Result.data(), Size, nullptr, nullptr);
+    return Result;
+}
+
+std::string TextOf(HWND Window)
+{
+    std::wstring Text(GetWindowTextLengthW(Window) + 1, L'\0');
+    Text.resize(GetWindowTextW(Window, Text.data(), int(Text.size())));
+    return Utf8(Text);
+}
+
+// Lets the program handle what the input brought, unless it is to wait:
+// until its queue has stayed empty for a few milliseconds.
+void Settle()
+{
+    if (InputQueued)
+        return;
+    for (int Quiet = 0, Round = 0; Quiet < 3 && Round < 100; ++Round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Quiet = HIWORD(GetQueueStatus(QS_ALLINPUT & ~QS_TIMER)) ? 0 : Quiet + 1;
+        UserInput::ProcessMessages();
+    }
+}
+
+INPUT KeyInput(WORD VirtualKey, bool Up, bool Extended = false)
 {
     INPUT In{};
     In.type = INPUT_KEYBOARD;
     In.ki.wVk = VirtualKey;
-    In.ki.dwFlags = Up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &In, sizeof In);
+    In.ki.dwFlags = (Up ? KEYEVENTF_KEYUP : 0) | (Extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return In;
 }
 
-void Settle()
+// A key, with a modifier held around it if one is given.
+void Stroke(WORD VirtualKey, WORD Modifier = 0, bool Extended = false)
 {
-    for (int I = 0; I < 5; ++I) {
-        Application.ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (Modifier) {
+        INPUT Down = KeyInput(Modifier, false);
+        SendInput(1, &Down, sizeof Down);
     }
+    INPUT Key[2] = {KeyInput(VirtualKey, false, Extended), KeyInput(VirtualKey, true, Extended)};
+    SendInput(2, Key, sizeof Key[0]);
+    if (Modifier) {
+        INPUT Up = KeyInput(Modifier, true);
+        SendInput(1, &Up, sizeof Up);
+    }
+    Settle();
 }
 
-void Tab(bool Shift)
+void Mouse(TControl& Control, DWORD Flags)
 {
-    if (Shift)
-        Key(VK_SHIFT, false);
-    Key(VK_TAB, false);
-    Key(VK_TAB, true);
-    if (Shift)
-        Key(VK_SHIFT, true);
+    RECT R;
+    GetWindowRect(NativeControl(Control), &R);
+    SetCursorPos((R.left + R.right) / 2, (R.top + R.bottom) / 2);
+    INPUT In{};
+    In.type = INPUT_MOUSE;
+    In.mi.dwFlags = Flags;
+    SendInput(1, &In, sizeof In);
     Settle();
 }
 
 } // namespace
 
-void UserInput::PressTab(TForm&)
+void UserInput::Press(Key K)
 {
-    Tab(false);
+    switch (K) {
+    case Key::Tab:
+        return Stroke(VK_TAB);
+    case Key::ShiftTab:
+        return Stroke(VK_TAB, VK_SHIFT);
+    case Key::Space:
+        return Stroke(VK_SPACE);
+    case Key::Return:
+        return Stroke(VK_RETURN);
+    case Key::KeypadEnter:
+        return Stroke(VK_RETURN, 0, true);
+    case Key::Home:
+        return Stroke(VK_HOME, 0, true);
+    case Key::ShiftEnd:
+        return Stroke(VK_END, VK_SHIFT, true);
+    case Key::Delete:
+        return Stroke(VK_DELETE, 0, true);
+    case Key::Undo:
+        return Stroke('Z', VK_CONTROL);
+    }
 }
 
-void UserInput::PressShiftTab(TForm&)
+// Each UTF-16 unit as a character of its own, as an input method sends it.
+void UserInput::Type(const std::string& Text)
 {
-    Tab(true);
+    for (const wchar_t C : Wide(Text)) {
+        INPUT In[2]{};
+        for (INPUT& I : In) {
+            I.type = INPUT_KEYBOARD;
+            I.ki.wScan = C;
+            I.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        In[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, In, sizeof In[0]);
+    }
+    Settle();
+}
+
+void UserInput::Paste(const std::string& Text)
+{
+    const std::wstring Wide = ::Wide(Text);
+    const HGLOBAL Memory = GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t));
+    auto* Copy = static_cast<wchar_t*>(GlobalLock(Memory));
+    std::copy(Wide.begin(), Wide.end(), Copy);
+    Copy[Wide.size()] = L'\0';
+    GlobalUnlock(Memory);
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, Memory);
+    CloseClipboard();
+    Stroke('V', VK_CONTROL);
 }
 
 void UserInput::Click(TControl& Control)
 {
-    RECT R;
-    GetWindowRect(Control.Handle(), &R);
-    SetCursorPos((R.left + R.right) / 2, (R.top + R.bottom) / 2);
-    INPUT In[2]{};
-    In[0].type = In[1].type = INPUT_MOUSE;
-    In[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    In[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, In, sizeof In[0]);
-    Settle();
+    PressMouse(Control);
+    ReleaseMouse(Control);
+}
+
+void UserInput::PressMouse(TControl& Control)
+{
+    Mouse(Control, MOUSEEVENTF_LEFTDOWN);
+}
+
+void UserInput::ReleaseMouse(TControl& Control)
+{
+    Mouse(Control, MOUSEEVENTF_LEFTUP);
 }
 
 void UserInput::SwitchAwayAndBack(TForm& Form)
@@ -69,9 +167,15 @@ void UserInput::SwitchAwayAndBack(TForm& Form)
                                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(Other);
     WaitFor([Other] { return GetForegroundWindow() == Other; });
-    SetForegroundWindow(Form.Handle());
-    WaitFor([&Form] { return GetForegroundWindow() == Form.Handle(); });
+    SetForegroundWindow(NativeWindow(Form));
+    WaitFor([&Form] { return GetForegroundWindow() == NativeWindow(Form); });
     DestroyWindow(Other);
+    Settle();
+}
+
+void UserInput::CloseWindow(TForm& Form)
+{
+    SendMessageW(NativeWindow(Form), WM_SYSCOMMAND, SC_CLOSE, 0);
     Settle();
 }
 
@@ -79,10 +183,96 @@ bool UserInput::WaitFor(const std::function<bool()>& Condition, int Milliseconds
 {
     const auto End = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
     do {
-        Application.ProcessMessages();
+        ProcessMessages();
         if (Condition())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < End);
     return Condition();
+}
+
+void UserInput::ProcessMessages()
+{
+    Toolkit::ProcessMessages();
+}
+
+UserInput::Queued::Queued()
+{
+    ++InputQueued;
+}
+
+UserInput::Queued::~Queued()
+{
+    --InputQueued;
+}
+
+// A timer of the thread: the box's own message loop runs it while it is up.
+struct UserInput::ErrorBoxCloser::Watch {
+    explicit Watch(ErrorBoxCloser& Closer)
+    {
+        Active = &Closer;
+        Timer = SetTimer(nullptr, 0, 10, Poll);
+    }
+
+    ~Watch()
+    {
+        KillTimer(nullptr, Timer);
+        Active = nullptr;
+    }
+
+    static BOOL CALLBACK FindBox(HWND Window, LPARAM Found)
+    {
+        wchar_t Class[16];
+        if (IsWindowVisible(Window) && GetClassNameW(Window, Class, 16) && lstrcmpW(Class, L"#32770") == 0) {
+            *reinterpret_cast<HWND*>(Found) = Window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    static BOOL CALLBACK AddButton(HWND Window, LPARAM Seen)
+    {
+        wchar_t Class[16];
+        if (IsWindowVisible(Window) && GetClassNameW(Window, Class, 16) && lstrcmpiW(Class, L"Button") == 0)
+            reinterpret_cast<SeenErrorBox*>(Seen)->Buttons.push_back(TextOf(Window));
+        return TRUE;
+    }
+
+    static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD)
+    {
+        HWND Box = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&Box));
+        if (!Box)
+            Handled = nullptr;
+        if (!Active || !Box || Box == Handled)
+            return;
+        Handled = Box;
+        // The message box's text and icon are statics with fixed ids.
+        SeenErrorBox Seen{TextOf(Box), TextOf(GetDlgItem(Box, 0xFFFF)), false, {}};
+        const HWND Icon = GetDlgItem(Box, 0x0440);
+        Seen.StopIcon = Icon && (GetWindowLongPtrW(Icon, GWL_STYLE) & SS_ICON);
+        EnumChildWindows(Box, AddButton, reinterpret_cast<LPARAM>(&Seen));
+        Active->Seen(std::move(Seen));
+        INPUT Enter[2] = {KeyInput(VK_RETURN, false), KeyInput(VK_RETURN, true)};
+        SendInput(2, Enter, sizeof Enter[0]);
+    }
+
+    static inline ErrorBoxCloser* Active = nullptr;
+    static inline HWND Handled = nullptr;
+    UINT_PTR Timer = 0;
+};
+
+UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
+    : whileUp_(std::move(WhileUp)), watch_(std::make_unique<Watch>(*this))
+{
+}
+
+UserInput::ErrorBoxCloser::~ErrorBoxCloser() = default;
+
+void UserInput::ErrorBoxCloser::Seen(SeenErrorBox Box)
+{
+    ++count_;
+    last_ = std::move(Box);
+    if (whileUp_)
+        whileUp_();
 }

@@ -2,29 +2,32 @@
 
 #include <windows.h>
 
-#include "forms/FormDescription.h"
+#include "forms/Toolkit.h"
 
-#include <utility>
 #include <vector>
 
-class TControl;
-class TForm;
+class ControlWindow;
 
 // The top-level window of a form.
-class FormWindow {
+class FormWindow : public FormPeer {
 public:
-    FormWindow(TForm& Owner, const FormDescription& Description);
-    ~FormWindow();
+    FormWindow(const FormDescription& Description, FormEvents& Events);
+    ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    HWND Handle() const { return handle_; }
-    TForm& Owner() const { return owner_; }
-    void SetFirstTabStop(HWND Control) { firstTabStop_ = Control; }
+    std::unique_ptr<ControlPeer> CreateControl(ControlKind Kind, ControlEvents& Events) override;
+    void SetTabOrder(const std::vector<ControlPeer*>& Ordered) override;
+    std::string Caption() const override;
+    void Show() override;
+    void Repaint() override;
+    void Close() override;
+    ControlPeer* FocusedControl() const override;
 
-    // Places a control as described, scaled from the design's DPI to the
-    // window's, now and whenever the window moves to another DPI.
-    void Place(TControl& Control, const ControlDescription& Design);
+    HWND Handle() const { return handle_; }
+    HFONT Font() const { return font_; }
+    // A length of the design, in the window's pixels at its DPI.
+    int Scaled(int Length) const { return MulDiv(Length, dpi_, designDpi_); }
 
     // The focus is moving from one control to Next: should the window be
     // deactivated before it gets there, Next is where it comes back to.
@@ -32,6 +35,7 @@ public:
 
     // Whether a window is a form's, so that the dialog manager serves it.
     static bool IsForm(HWND Window);
+    // Registers the window classes, or ends the program saying why not.
     static void RegisterClasses();
 
 private:
@@ -40,18 +44,15 @@ private:
     void Activated(WPARAM W);
     void Command(WPARAM W, LPARAM L);
     void RestoreFocus();
-    int Scaled(int Length) const { return MulDiv(Length, dpi_, designDpi_); }
-    void Apply(TControl& Control, const ControlDescription& Design);
     void DpiChanged(int Dpi, const RECT& Suggested);
 
-    TForm& owner_;
+    FormEvents& events_;
     HWND handle_ = nullptr;
     FontDescription fontDesign_;
+    int colour_;
     int designDpi_;
     int dpi_;
     HFONT font_ = nullptr;
-    std::vector<std::pair<TControl*, ControlDescription>> placed_;
-    HWND firstTabStop_ = nullptr;
+    std::vector<ControlWindow*> controls_;
     HWND lastFocus_ = nullptr;
-    bool activated_ = false;
 };

@@ -1,19 +1,22 @@
 #include "DrillFacts.h"
 #include "DrillWindow.h"
 #include "RecordingSleep.h"
+#include "forms/qt/Native.h"
 
 #include <QAccessible>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 namespace {
 
-QString Description(QWidget* Widget)
+QString Description(const TControl* Control)
 {
-    return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Description);
+    return QAccessible::queryAccessibleInterface(NativeControl(*Control))->text(QAccessible::Description);
+}
+
+QString Q(const std::string& Text)
+{
+    return QString::fromStdString(Text);
 }
 
 } // namespace
@@ -50,11 +53,17 @@ void AccessibilityTest::EveryControlNamedInGerman()
     QFETCH(int, role);
     DrillWindow W;
     const bool IsWindow = object == "Form1";
-    QWidget* Widget = IsWindow ? W.Window() : W.Window()->findChild<QWidget*>(object);
+    QWidget* Widget = nullptr;
+    for (const auto& Control : W.Form().Controls())
+        if (Q(Control->Name()) == object)
+            Widget = NativeControl(*Control);
+    if (IsWindow)
+        Widget = NativeWindow(W.Form());
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Widget);
     QVERIFY(Interface);
     QCOMPARE(int(Interface->role()), role);
-    QCOMPARE(Interface->text(QAccessible::Name), IsWindow ? DrillFacts::Caption() : DrillFacts::SpokenName(object));
+    QCOMPARE(Interface->text(QAccessible::Name),
+             Q(IsWindow ? DrillFacts::Caption() : DrillFacts::SpokenName(object.toStdString())));
 }
 
 // The change events themselves reach a screen reader over AT-SPI; the
@@ -62,37 +71,39 @@ void AccessibilityTest::EveryControlNamedInGerman()
 void AccessibilityTest::PanelTellsVerdictsAndSummary()
 {
     DrillWindow W;
-    W.TypeAnswer(QString::number(W.Product()));
-    W.PressKey(Qt::Key_Tab);
-    QCOMPARE(Description(W.Panel()), DrillFacts::Right());
+    TForm1& F = W.Form();
+    W.TypeAnswer(std::to_string(W.Product()));
+    UserInput::Press(UserInput::Key::Tab);
+    QCOMPARE(Description(F.PnAnzeige), Q(DrillFacts::Right()));
     // The control the focus arrived at tells it too, as a screen reader
     // presents that one unprompted, but only while it keeps the focus.
-    QCOMPARE(Description(W.Beenden()), DrillFacts::Right());
-    W.PressKey(Qt::Key_Tab);
-    QCOMPARE(Description(W.Beenden()), QString());
-    QCOMPARE(Description(W.Answer()), QString());
+    QCOMPARE(Description(F.BtEnde), Q(DrillFacts::Right()));
+    UserInput::Press(UserInput::Key::Tab);
+    QCOMPARE(Description(F.BtEnde), QString());
+    QCOMPARE(Description(F.EdErgebnis), QString());
 
     const int Next = W.Product();
-    W.TypeAnswer(QString::number(Next + 1));
-    W.Click(W.Zahl1());
-    const QString Wrong = DrillFacts::Wrong(Next);
-    QCOMPARE(Description(W.Panel()), Wrong);
-    QCOMPARE(Description(W.Zahl1()), Wrong);
+    W.TypeAnswer(std::to_string(Next + 1));
+    UserInput::Click(*F.EdZahl1);
+    const QString Wrong = Q(DrillFacts::Wrong(Next));
+    QCOMPARE(Description(F.PnAnzeige), Wrong);
+    QCOMPARE(Description(F.EdZahl1), Wrong);
 
     QString DuringPause;
-    RecordingSleep::SetDuring([&] { DuringPause = Description(W.Beenden()); });
-    W.Click(W.Beenden());
-    QCOMPARE(Description(W.Zahl1()), QString());
-    QCOMPARE(DuringPause, DrillFacts::Summary(1, 2));
+    RecordingSleep::SetDuring([&] { DuringPause = Description(F.BtEnde); });
+    UserInput::Click(*F.BtEnde);
+    QCOMPARE(Description(F.EdZahl1), QString());
+    QCOMPARE(DuringPause, Q(DrillFacts::Summary(1, 2)));
 }
 
 void AccessibilityTest::ErrorBoxIsAnAlert()
 {
     DrillWindow W;
-    W.TypeAnswer(QStringLiteral("abc"));
+    W.TypeAnswer("abc");
     int Role = 0;
-    ErrorBoxCloser Boxes([&Role](QMessageBox* Box) { Role = QAccessible::queryAccessibleInterface(Box)->role(); });
-    W.PressKey(Qt::Key_Tab);
+    UserInput::ErrorBoxCloser Boxes(
+        [&Role] { Role = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())->role(); });
+    UserInput::Press(UserInput::Key::Tab);
     QCOMPARE(Boxes.Count(), 1);
     QCOMPARE(Role, int(QAccessible::AlertMessage));
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the input gate in front of every widget of the application.
+void InstallInputGate();
