@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    # build
-    cmake ninja-build g++ qt6-base-dev libgl-dev
+    # build, and the house style checked
+    cmake ninja-build g++ qt6-base-dev libgl-dev clang-format
     # test: GoogleTest for the class library's own tests
     googletest libgtest-dev
     # the Windows program: cross compiler, and Wine to test it

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the plain build, the same tests
+# Sets up, builds and runs every test: the house style checked, the plain build, the same tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
 # fuzzing run of the number conversion; then the Windows program, cross-built,
 # and its tests under Wine.
@@ -17,6 +17,9 @@ run() {
         status=1
     fi
 }
+
+# The house style (.clang-format) holds in every source and test.
+run "format" bash -c "find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror"
 
 for preset in test asan fuzz windows; do
     run "$preset build" scripts/build.sh "$preset"

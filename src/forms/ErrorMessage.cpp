@@ -106,8 +106,7 @@ Direction StrongDirection(char32_t C)
         return Direction::None;
     // Hebrew, Arabic, Syriac, Thaana, N'Ko ..., their presentation forms,
     // and the right-to-left scripts beyond the first plane.
-    if (In(0x0590, 0x08FF) || In(0xFB1D, 0xFDFF) || In(0xFE70, 0xFEFF) || In(0x10800, 0x10FFF)
-        || In(0x1E800, 0x1EFFF))
+    if (In(0x0590, 0x08FF) || In(0xFB1D, 0xFDFF) || In(0xFE70, 0xFEFF) || In(0x10800, 0x10FFF) || In(0x1E800, 0x1EFFF))
         return Direction::RightToLeft;
     if (In('A', 'Z') || In('a', 'z') || (In(0xC0, 0x24F) && C != 0xD7 && C != 0xF7) || In(0x370, 0x58F)
         || In(0x900, 0x1FFF) || In(0x3040, 0x9FFF) || In(0xAC00, 0xD7FF))

@@ -25,6 +25,7 @@ TEST_P(TitleFromPath, IsTheNameLoweredAfterItsFirstCharacter)
     EXPECT_EQ(TitleFromExecutablePath(GetParam().Path), GetParam().Title);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Paths, TitleFromPath,
                          testing::Values(TitleCase{"unix path", "/usr/bin/pZorbix", "pzorbix"},
                                          TitleCase{"windows path", "C:\\Programme\\Zorbix\\PZORBIX.EXE", "Pzorbix"},
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, TitleFromPath,
                                          TitleCase{"starts with dot", "/x/.hidden", ""},
                                          TitleCase{"empty", "", ""}),
                          RowName);
+// clang-format on
 
 struct FullStopCase {
     const char* Name;
@@ -51,6 +53,7 @@ TEST_P(FullStop, IsAddedAfterACharacterSortingAfterIt)
     EXPECT_EQ(MessageWithFullStop(GetParam().Message), GetParam().Shown);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Messages, FullStop,
     testing::Values(FullStopCase{"conversion", "'abc' ist kein g\xC3\xBCltiger Integerwert",
@@ -63,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FullStopCase{"umlaut", "sch\xC3\xB6n", "sch\xC3\xB6n."},
                     FullStopCase{"non-Latin", "\xE6\x95\xB0", "\xE6\x95\xB0."}),
     RowName);
+// clang-format on
 
 struct QuotedCase {
     const char* Name;
@@ -80,6 +84,7 @@ TEST_P(ErrorBoxQuotes, TheWholeTextVisibly)
     EXPECT_EQ(ErrorBoxText("'" + GetParam().Quoted + Own), "'" + GetParam().Shown + Own + ".");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ErrorBoxQuotes,
     testing::Values(
@@ -98,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "sch\xC3\xB6n \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\xA3\xD9\xA4 \xF0\x9F\x98\x80"},
         QuotedCase{"malformed byte kept", "a\xFF" "b", "a\xFF" "b"}),
     RowName);
+// clang-format on
 
 struct DirectionCase {
     const char* Name;
@@ -117,6 +123,7 @@ TEST_P(ErrorBoxDirection, StaysLeftToRight)
     EXPECT_EQ(ErrorBoxText(Text), (GetParam().Marked ? "\xE2\x80\x8E" : "") + Expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ErrorBoxDirection,
     testing::Values(DirectionCase{"Hebrew first", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 7", true},
@@ -125,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DirectionCase{"Arabic-Indic digits alone", "\xD9\xA3\xD9\xA4", false},
                     DirectionCase{"Greek", "\xCE\xB1\xCE\xB2", false}, DirectionCase{"digits", "42", false}),
     RowName);
+// clang-format on
 
 TEST(ShortenedInTheMiddle, KeepsHeadAndTailWholeCharacters)
 {

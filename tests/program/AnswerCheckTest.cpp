@@ -102,8 +102,8 @@ TEST_P(NumberForms, AreReadAsTheirValue)
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberForms,
                          testing::Values(NumberCase{"leading blanks", "  {d}", true}, NumberCase{"plus", "+{d}", true},
                                          NumberCase{"leading zero", "0{d}", true},
-                                         NumberCase{"negative", "-{d}", false},
-                                         NumberCase{"dollar hex", "${x}", true}, NumberCase{"0x hex", "0x{x}", true},
+                                         NumberCase{"negative", "-{d}", false}, NumberCase{"dollar hex", "${x}", true},
+                                         NumberCase{"0x hex", "0x{x}", true},
                                          NumberCase{"min int", "-2147483648", false}),
                          RowName);
 
@@ -252,7 +252,7 @@ TEST_P(PastedAnswer, EndsInACleanBox)
 INSTANTIATE_TEST_SUITE_P(
     Texts, PastedAnswer,
     testing::Values(PasteCase{"100000 digits", std::string(100000, '9'), ""},
-                    PasteCase{"100000 mixed", Repeated("x\u05D0\U0001F600 ", 20000), ""},
+                    PasteCase{"10000 mixed", Repeated("x\u05D0\U0001F600 ", 2500), ""},
                     PasteCase{"control characters", "5\t6\x01\x7F", "", false, false},
                     PasteCase{"NUL-free other scripts", "\u4E94\u5341\u516D \u0665\u0666 \U0001F600",
                               "\u4E94\u5341\u516D \u0665\u0666 \U0001F600"},

@@ -3,31 +3,17 @@
 // scaled by the same factor, every caption fits its control, and all of it
 // inside the client area.
 
+#include "DrillFacts.h"
 #include "forms/Application.h"
+#include "forms/windows/Native.h"
 #include "mZorbix.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 namespace {
-
-// The panel's widest verdict, from the facts every test shares.
-std::string WidestVerdict()
-{
-    std::ifstream File(ZORBIX_DRILL_FACTS);
-    std::stringstream Facts;
-    Facts << File.rdbuf();
-    std::smatch Wrong;
-    const std::string Text = Facts.str();
-    if (!std::regex_search(Text, Wrong, std::regex(R"re("wrong"\s*:\s*"([^"]*)")re")))
-        throw std::runtime_error("no verdict in the facts");
-    return std::regex_replace(Wrong[1].str(), std::regex("%1"), "273");
-}
 
 class WindowAtDpi : public testing::Test {
 protected:
@@ -39,15 +25,16 @@ protected:
         Application.CreateForm(Form1);
     }
 
-    static int Dpi() { return static_cast<int>(GetDpiForWindow(Form1->Handle())); }
+    static int Dpi() { return static_cast<int>(GetDpiForWindow(NativeWindow(*Form1))); }
     static int Scaled(int Length, int ToDpi = Dpi()) { return MulDiv(Length, ToDpi, Form1Description().PixelsPerInch); }
 
     // What Windows sends when the window is moved to a monitor of another
     // DPI, with the outer rectangle it suggests there.
     static void MoveToMonitorAt(int NewDpi)
     {
-        RECT Suggested{ 0, 0, Scaled(Form1Description().Width, NewDpi), Scaled(Form1Description().Height, NewDpi) };
-        SendMessageW(Form1->Handle(), WM_DPICHANGED, MAKEWPARAM(NewDpi, NewDpi), reinterpret_cast<LPARAM>(&Suggested));
+        RECT Suggested{0, 0, Scaled(Form1Description().Width, NewDpi), Scaled(Form1Description().Height, NewDpi)};
+        SendMessageW(NativeWindow(*Form1), WM_DPICHANGED, MAKEWPARAM(NewDpi, NewDpi),
+                     reinterpret_cast<LPARAM>(&Suggested));
     }
 
     static TControl& Control(const std::string& Name)
@@ -58,9 +45,26 @@ protected:
         throw std::runtime_error("no control " + Name);
     }
 
+    // The caption as the control lays it out in its own area: a label
+    // breaks it into lines where it is too narrow, the others keep one line.
+    static SIZE LaidOut(TControl& C, bool Breaks)
+    {
+        const HWND Window = NativeControl(C);
+        const HDC Dc = GetDC(Window);
+        const HGDIOBJ Previous = SelectObject(Dc, reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0)));
+        wchar_t Text[256] = {};
+        const int Length = GetWindowTextW(Window, Text, 256);
+        RECT Area{0, 0, C.BoundsRect().Width, 0};
+        DrawTextW(Dc, Text, Length, &Area,
+                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (Breaks ? DT_WORDBREAK : DT_SINGLELINE));
+        SelectObject(Dc, Previous);
+        ReleaseDC(Window, Dc);
+        return {Area.right, Area.bottom};
+    }
+
     static SIZE CaptionExtent(TControl& C)
     {
-        const HWND Window = C.Handle();
+        const HWND Window = NativeControl(C);
         const HDC Dc = GetDC(Window);
         const HGDIOBJ Previous = SelectObject(Dc, reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0)));
         wchar_t Text[256] = {};
@@ -79,7 +83,7 @@ TEST_F(WindowAtDpi, RunsAtTheRequestedDpi)
     ASSERT_NE(Expected, nullptr);
     EXPECT_EQ(Dpi(), std::atoi(Expected));
     RECT Outer;
-    GetWindowRect(Form1->Handle(), &Outer);
+    GetWindowRect(NativeWindow(*Form1), &Outer);
     EXPECT_EQ(Outer.right - Outer.left, Scaled(Form1Description().Width));
     EXPECT_EQ(Outer.bottom - Outer.top, Scaled(Form1Description().Height));
 }
@@ -87,7 +91,7 @@ TEST_F(WindowAtDpi, RunsAtTheRequestedDpi)
 TEST_F(WindowAtDpi, EveryControlAtItsScaledPlaceInsideTheClientArea)
 {
     RECT Client;
-    GetClientRect(Form1->Handle(), &Client);
+    GetClientRect(NativeWindow(*Form1), &Client);
     for (const ControlDescription& D : Form1Description().Controls) {
         SCOPED_TRACE(D.Name);
         const TRect R = Control(D.Name).BoundsRect();
@@ -104,13 +108,13 @@ TEST_F(WindowAtDpi, EveryControlAtItsScaledPlaceInsideTheClientArea)
 
 TEST_F(WindowAtDpi, EveryCaptionFits)
 {
-    Form1->PnAnzeige->SetCaption(WidestVerdict());
+    Form1->PnAnzeige->SetCaption(DrillFacts::Wrong(273)); // the widest verdict
     for (const ControlDescription& D : Form1Description().Controls) {
         if (D.Kind == ControlKind::Edit)
             continue;
         SCOPED_TRACE(D.Name);
         TControl& C = Control(D.Name);
-        const SIZE Text = CaptionExtent(C);
+        const SIZE Text = LaidOut(C, D.Kind == ControlKind::Label);
         const TRect R = C.BoundsRect();
         EXPECT_GE(R.Width, Text.cx);
         EXPECT_GE(R.Height, Text.cy);
@@ -123,11 +127,11 @@ TEST_F(WindowAtDpi, MovedToAMonitorOfAnotherDpiTheWindowRescales)
 {
     const int Here = Dpi();
     const int Font = CaptionExtent(*Form1->BtEnde).cy;
-    for (const int There : { 96, 144 }) {
+    for (const int There : {96, 144}) {
         SCOPED_TRACE(There);
         MoveToMonitorAt(There);
         RECT Outer;
-        GetWindowRect(Form1->Handle(), &Outer);
+        GetWindowRect(NativeWindow(*Form1), &Outer);
         EXPECT_EQ(Outer.right - Outer.left, Scaled(Form1Description().Width, There));
         for (const ControlDescription& D : Form1Description().Controls) {
             SCOPED_TRACE(D.Name);

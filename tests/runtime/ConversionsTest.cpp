@@ -1,5 +1,5 @@
-#include "NamedRows.h"
 #include "runtime/Conversions.h"
+#include "NamedRows.h"
 #include "runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ TEST_P(StrToIntReads, TheNumber)
     EXPECT_EQ(StrToInt(GetParam().Text), GetParam().Value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Numbers, StrToIntReads,
                          testing::Values(Reading{"plain", "56", 56},
                                          Reading{"leading blanks", "   56", 56},
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, StrToIntReads,
                                                  INT_MAX},
                                          Reading{"hex zero", "$0", 0}),
                          RowName);
+// clang-format on
 
 struct Rejection {
     const char* Name;
@@ -62,6 +64,7 @@ TEST_P(StrToIntRejects, TheText)
     EXPECT_FALSE(TryStrToInt(GetParam().Text));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
                          testing::Values(Rejection{"empty", ""},
                                          Rejection{"blanks only", "   "},
@@ -95,11 +98,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
                                          Rejection{"embedded nul", std::string("5\0" "6", 3)},
                                          Rejection{"newline after", "56\n"}),
                          RowName);
+// clang-format on
 
 TEST(StrToInt, RejectionNamesTheRawText)
 {
-    const std::string Cases[] = {"abc", "", "  5 6 ", "gr\xC3\xBC\xC3\x9F", std::string(100000, '7'),
-                                 std::string("1\0" "2", 3)};
+    const std::string Cases[] = {"abc",
+                                 "",
+                                 "  5 6 ",
+                                 "gr\xC3\xBC\xC3\x9F",
+                                 std::string(100000, '7'),
+                                 std::string("1\0"
+                                             "2",
+                                             3)};
     for (const std::string& Text : Cases) {
         try {
             StrToInt(Text);
@@ -112,9 +122,8 @@ TEST(StrToInt, RejectionNamesTheRawText)
 
 TEST(IntToStr, WritesPlainDecimal)
 {
-    const std::pair<int, const char*> Cases[] = {{0, "0"},          {336, "336"},
-                                                 {1234567, "1234567"}, {-56, "-56"},
-                                                 {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
+    const std::pair<int, const char*> Cases[] = {
+        {0, "0"}, {336, "336"}, {1234567, "1234567"}, {-56, "-56"}, {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
     for (const auto& [Value, Text] : Cases)
         EXPECT_EQ(IntToStr(Value), Text);
 }

@@ -1,5 +1,5 @@
-#include "NamedRows.h"
 #include "runtime/Random.h"
+#include "NamedRows.h"
 
 #include <gtest/gtest.h>
 

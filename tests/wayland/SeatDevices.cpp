@@ -17,16 +17,16 @@ namespace {
 // first requests are sent, and none on the devices.
 extern const wl_interface PointerInterface;
 extern const wl_interface KeyboardInterface;
-const wl_interface* CreatePointerArguments[] = { &wl_seat_interface, &PointerInterface };
-const wl_interface* CreateKeyboardArguments[] = { &wl_seat_interface, &KeyboardInterface };
-const wl_message PointerManagerRequests[] = { { "create_virtual_pointer", "?on", CreatePointerArguments } };
-const wl_message KeyboardManagerRequests[] = { { "create_virtual_keyboard", "on", CreateKeyboardArguments } };
+const wl_interface* CreatePointerArguments[] = {&wl_seat_interface, &PointerInterface};
+const wl_interface* CreateKeyboardArguments[] = {&wl_seat_interface, &KeyboardInterface};
+const wl_message PointerManagerRequests[] = {{"create_virtual_pointer", "?on", CreatePointerArguments}};
+const wl_message KeyboardManagerRequests[] = {{"create_virtual_keyboard", "on", CreateKeyboardArguments}};
 const wl_interface PointerManagerInterface
-    = { "zwlr_virtual_pointer_manager_v1", 1, 1, PointerManagerRequests, 0, nullptr };
+    = {"zwlr_virtual_pointer_manager_v1", 1, 1, PointerManagerRequests, 0, nullptr};
 const wl_interface KeyboardManagerInterface
-    = { "zwp_virtual_keyboard_manager_v1", 1, 1, KeyboardManagerRequests, 0, nullptr };
-const wl_interface PointerInterface = { "zwlr_virtual_pointer_v1", 1, 0, nullptr, 0, nullptr };
-const wl_interface KeyboardInterface = { "zwp_virtual_keyboard_v1", 1, 0, nullptr, 0, nullptr };
+    = {"zwp_virtual_keyboard_manager_v1", 1, 1, KeyboardManagerRequests, 0, nullptr};
+const wl_interface PointerInterface = {"zwlr_virtual_pointer_v1", 1, 0, nullptr, 0, nullptr};
+const wl_interface KeyboardInterface = {"zwp_virtual_keyboard_v1", 1, 0, nullptr, 0, nullptr};
 
 struct Globals {
     wl_seat* Seat = nullptr;
@@ -50,9 +50,9 @@ void Announced(void* Data, wl_registry* Registry, uint32_t Name, const char* Int
         Found.KeyboardManager = Bind(Registry, Name, KeyboardManagerInterface);
 }
 
-void Removed(void*, wl_registry*, uint32_t) { }
+void Removed(void*, wl_registry*, uint32_t) {}
 
-const wl_registry_listener RegistryListener = { Announced, Removed };
+const wl_registry_listener RegistryListener = {Announced, Removed};
 
 } // namespace
 
@@ -75,6 +75,7 @@ int main()
     wl_display_roundtrip(Display);
     std::puts("ready");
     std::fflush(stdout);
-    while (wl_display_dispatch(Display) != -1) { }
+    while (wl_display_dispatch(Display) != -1) {
+    }
     return 0;
 }

@@ -51,7 +51,8 @@ bool WithNames = false;
 std::string Spoken(HWND Control)
 {
     IAccessible* Object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(Control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&Object))))
+    if (FAILED(AccessibleObjectFromWindow(Control, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&Object))))
         return "null";
     VARIANT Self;
     VariantInit(&Self);
@@ -126,10 +127,9 @@ std::string Children(HWND Parent, HWND Focus, HWND Capture)
             SendMessageTimeoutW(Child, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 500, &State);
         if (Out.size() > 1)
             Out += ",";
-        Out += "{\"class\":" + Json(Class) + ",\"text\":" + Json(TextOf(Child)) + ",\"rect\":"
-            + RectOf(Child, Parent) + ",\"focused\":" + (Child == Focus ? "true" : "false")
-            + ",\"captured\":" + (Child == Capture ? "true" : "false")
-            + ",\"pushed\":" + ((State & BST_PUSHED) ? "true" : "false")
+        Out += "{\"class\":" + Json(Class) + ",\"text\":" + Json(TextOf(Child)) + ",\"rect\":" + RectOf(Child, Parent)
+            + ",\"focused\":" + (Child == Focus ? "true" : "false") + ",\"captured\":"
+            + (Child == Capture ? "true" : "false") + ",\"pushed\":" + ((State & BST_PUSHED) ? "true" : "false")
             + ",\"icon\":" + ((Class == "Static" && (Style & SS_TYPEMASK) == SS_ICON) ? "true" : "false")
             + ",\"tabstop\":" + ((Style & WS_TABSTOP) ? "true" : "false")
             + ",\"handle\":" + std::to_string(reinterpret_cast<UINT_PTR>(Child))
@@ -208,12 +208,11 @@ int wmain(int argc, wchar_t** argv)
         reinterpret_cast<LPARAM>(&Box));
 
     std::string Out = "{\"window\":{\"rect\":" + RectOf(Window, nullptr) + ",\"client\":" + ClientOrigin(Window)
-        + ",\"caption\":" + Json(TextOf(Window))
-        + ",\"active\":" + (Info.hwndActive == Window ? "true" : "false")
+        + ",\"caption\":" + Json(TextOf(Window)) + ",\"active\":" + (Info.hwndActive == Window ? "true" : "false")
         + ",\"controls\":" + Children(Window, Info.hwndFocus, Info.hwndCapture) + "}";
     if (Box.Box)
-        Out += ",\"box\":{\"caption\":" + Json(TextOf(Box.Box)) + ",\"client\":" + ClientOrigin(Box.Box) + ",\"owner\":"
-            + (GetWindow(Box.Box, GW_OWNER) == Window ? "true" : "false")
+        Out += ",\"box\":{\"caption\":" + Json(TextOf(Box.Box)) + ",\"client\":" + ClientOrigin(Box.Box)
+            + ",\"owner\":" + (GetWindow(Box.Box, GW_OWNER) == Window ? "true" : "false")
             + ",\"controls\":" + Children(Box.Box, Info.hwndFocus, Info.hwndCapture) + "}";
     else
         Out += ",\"box\":null";

@@ -321,7 +321,8 @@ def other_texts():
         xdotool("key", "ctrl+v")
         when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box", timeout=40)
         xdotool("key", "Tab")
-        box = when(lambda w: w.box is not None and box_message(w.box), "the error box").box
+        # Wine lays out a long line slowly: the box may take a while.
+        box = when(lambda w: w.box is not None and box_message(w.box), "the error box", timeout=40).box
         text = box_message(box)
         if whole and text != fact("notANumber", typed):
             fail(f"the box says {text!r}")

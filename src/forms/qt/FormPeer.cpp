@@ -47,8 +47,7 @@ std::unique_ptr<FormPeer> Toolkit::CreateFormPeer(const FormDescription& Descrip
     return std::make_unique<FormWindow>(Description, Events);
 }
 
-FormWindow::FormWindow(const FormDescription& D, FormEvents& Events)
-    : events_(Events), outerSize_(D.Width, D.Height)
+FormWindow::FormWindow(const FormDescription& D, FormEvents& Events) : events_(Events), outerSize_(D.Width, D.Height)
 {
     setObjectName(QString::fromStdString(D.Name));
     setWindowTitle(QString::fromStdString(D.Caption));

@@ -1,8 +1,8 @@
 // Bringing Qt up and down, for the application object.
 
+#include "forms/Toolkit.h"
 #include "Accessibility.h"
 #include "MessageLoop.h"
-#include "forms/Toolkit.h"
 
 #include <QApplication>
 

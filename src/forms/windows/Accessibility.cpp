@@ -23,8 +23,8 @@ void Accessibility::Start()
     const HRESULT Com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(Com))
         EndWithSystemError("CoInitializeEx", DWORD(Com));
-    const HRESULT Created = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                             IID_IAccPropServices, reinterpret_cast<void**>(&Service));
+    const HRESULT Created = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                             reinterpret_cast<void**>(&Service));
     if (FAILED(Created))
         EndWithSystemError("CoCreateInstance(AccPropServices)", DWORD(Created));
 }
@@ -64,6 +64,6 @@ void Accessibility::Forget(HWND Control)
 {
     if (!Service)
         return;
-    MSAAPROPID Set[] = { PROPID_ACC_NAME, LiveSettingProperty };
+    MSAAPROPID Set[] = {PROPID_ACC_NAME, LiveSettingProperty};
     Service->ClearHwndProps(Control, OBJID_CLIENT, CHILDID_SELF, Set, 2);
 }

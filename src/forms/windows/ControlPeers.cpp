@@ -95,9 +95,9 @@ HWND NewWindow(ControlKind Kind, HWND Parent)
     // Ids from 100 on: 1 and 2 are the dialog manager's OK and Cancel.
     static int NextId = 100;
     const WindowKind K = KindOf(Kind);
-    const HWND Window = CreateWindowExW(K.ExStyle, K.Class, L"", WS_CHILD | WS_VISIBLE | K.Style, 0, 0, 0, 0, Parent,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextId++)),
-                                        GetModuleHandleW(nullptr), nullptr);
+    const HWND Window
+        = CreateWindowExW(K.ExStyle, K.Class, L"", WS_CHILD | WS_VISIBLE | K.Style, 0, 0, 0, 0, Parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextId++)), GetModuleHandleW(nullptr), nullptr);
     if (!Window)
         EndWithSystemError("CreateWindowExW", GetLastError());
     return Window;

@@ -1,11 +1,11 @@
 // Bringing the Windows API up and down, for the application object.
 
+#include "forms/Toolkit.h"
 #include "Accessibility.h"
 #include "Fonts.h"
 #include "FormPeer.h"
 #include "StartupFailure.h"
 #include "Unicode.h"
-#include "forms/Toolkit.h"
 
 #include <commctrl.h>
 

@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -183,8 +183,8 @@ struct UserInput::ErrorBoxCloser::Watch {
         auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Box || !Box->isVisible())
             return;
-        SeenErrorBox Seen{Box->windowTitle().toStdString(), Box->text().toStdString(),
-                          Box->icon() == QMessageBox::Critical, {}};
+        SeenErrorBox Seen{
+            Box->windowTitle().toStdString(), Box->text().toStdString(), Box->icon() == QMessageBox::Critical, {}};
         for (QAbstractButton* Button : Box->buttons())
             Seen.Buttons.push_back(Button->text().toStdString());
         Closer.Seen(std::move(Seen));

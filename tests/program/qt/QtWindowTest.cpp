@@ -41,7 +41,8 @@ QRect SeenArea(QWidget* Control)
     const QFontMetrics Metrics = Label->fontMetrics();
     const qsizetype Lead = Caption.size() - QString(Caption).remove(QRegularExpression("^ +")).size();
     const int Left = Metrics.horizontalAdvance(Caption.left(Lead));
-    return QRect(Control->pos() + QPoint(Left, 0), QSize(Metrics.horizontalAdvance(Caption.trimmed()), Control->height()));
+    return QRect(Control->pos() + QPoint(Left, 0),
+                 QSize(Metrics.horizontalAdvance(Caption.trimmed()), Control->height()));
 }
 
 } // namespace
