@@ -38,10 +38,15 @@ void ProcessMessages();
 // arrives when the program next handles its messages.
 class Queued {
 public:
-    Queued();
-    ~Queued();
+    Queued() { ++depth_; }
+    ~Queued() { --depth_; }
     Queued(const Queued&) = delete;
     Queued& operator=(const Queued&) = delete;
+
+    static bool Active() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
 };
 
 struct SeenErrorBox {

@@ -17,8 +17,6 @@
 
 namespace {
 
-int InputQueued = 0;
-
 struct KeyStroke {
     Qt::Key Key;
     Qt::KeyboardModifiers Modifiers;
@@ -60,7 +58,7 @@ void Send(const KeyStroke& S)
     QWidget* Target = Focus();
     if (!Target)
         return;
-    if (InputQueued) {
+    if (UserInput::Queued::Active()) {
         QCoreApplication::postEvent(Target, new QKeyEvent(QEvent::KeyPress, S.Key, S.Modifiers, S.Text));
         QCoreApplication::postEvent(Target, new QKeyEvent(QEvent::KeyRelease, S.Key, S.Modifiers, S.Text));
     } else {
@@ -99,7 +97,7 @@ void UserInput::Press(Key K)
 
 void UserInput::Type(const std::string& Text)
 {
-    if (!InputQueued) {
+    if (!UserInput::Queued::Active()) {
         QTest::keyClicks(Focus(), QString::fromStdString(Text));
         return;
     }
@@ -121,7 +119,7 @@ void UserInput::Click(TControl& Control)
 
 void UserInput::PressMouse(TControl& Control)
 {
-    if (InputQueued)
+    if (UserInput::Queued::Active())
         PostMouse(Control, QEvent::MouseButtonPress);
     else
         QTest::mousePress(WindowOf(Control), Qt::LeftButton, {}, CentreInWindow(Control));
@@ -129,7 +127,7 @@ void UserInput::PressMouse(TControl& Control)
 
 void UserInput::ReleaseMouse(TControl& Control)
 {
-    if (InputQueued)
+    if (UserInput::Queued::Active())
         PostMouse(Control, QEvent::MouseButtonRelease);
     else
         QTest::mouseRelease(WindowOf(Control), Qt::LeftButton, {}, CentreInWindow(Control));
@@ -158,16 +156,6 @@ bool UserInput::WaitFor(const std::function<bool()>& Condition, int Milliseconds
 void UserInput::ProcessMessages()
 {
     QCoreApplication::processEvents();
-}
-
-UserInput::Queued::Queued()
-{
-    ++InputQueued;
-}
-
-UserInput::Queued::~Queued()
-{
-    --InputQueued;
 }
 
 // Polls for the application's modal message box.
@@ -200,11 +188,3 @@ UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
 }
 
 UserInput::ErrorBoxCloser::~ErrorBoxCloser() = default;
-
-void UserInput::ErrorBoxCloser::Seen(SeenErrorBox Box)
-{
-    ++count_;
-    last_ = std::move(Box);
-    if (whileUp_)
-        whileUp_();
-}

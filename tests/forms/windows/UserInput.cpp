@@ -13,8 +13,6 @@
 
 namespace {
 
-int InputQueued = 0;
-
 std::wstring Wide(const std::string& Utf8)
 {
     const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), int(Utf8.size()), nullptr, 0);
@@ -42,7 +40,7 @@ std::string TextOf(HWND Window)
 // until its queue has stayed empty for a few milliseconds.
 void Settle()
 {
-    if (InputQueued)
+    if (UserInput::Queued::Active())
         return;
     for (int Quiet = 0, Round = 0; Quiet < 3 && Round < 100; ++Round) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -196,16 +194,6 @@ void UserInput::ProcessMessages()
     Toolkit::ProcessMessages();
 }
 
-UserInput::Queued::Queued()
-{
-    ++InputQueued;
-}
-
-UserInput::Queued::~Queued()
-{
-    --InputQueued;
-}
-
 // A timer of the thread: the box's own message loop runs it while it is up.
 struct UserInput::ErrorBoxCloser::Watch {
     explicit Watch(ErrorBoxCloser& Closer)
@@ -268,11 +256,3 @@ UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
 }
 
 UserInput::ErrorBoxCloser::~ErrorBoxCloser() = default;
-
-void UserInput::ErrorBoxCloser::Seen(SeenErrorBox Box)
-{
-    ++count_;
-    last_ = std::move(Box);
-    if (whileUp_)
-        whileUp_();
-}
