@@ -111,7 +111,7 @@ TEST_F(MainWindow, AClickFocusesAFactorBoxWhichTakesTypingTheDrillIgnores)
     UserInput::Click(*W.Form().EdZahl2);
     EXPECT_EQ(W.Focus(), "EdZahl2");
     const std::string Task = W.Task();
-    UserInput::Type("9");
+    UserInput::Type("x");
     UserInput::Click(*W.Form().EdZahl1);
     EXPECT_EQ(W.Focus(), "EdZahl1");
     EXPECT_NE(W.Task(), Task);
