@@ -2,6 +2,7 @@
 
 #include "Utf8Sequence.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -163,5 +164,24 @@ std::string ShortenedInTheMiddle(const std::string& Text, std::size_t Max, std::
     if (Starts.size() <= Max || Max <= Tail)
         return Text;
     const std::size_t Head = Max - Tail - 1;
-    return Text.substr(0, Starts[Head]) + "\u2026" + Text.substr(Starts[Starts.size() - Tail]);
+    const std::string Kept = Tail ? Text.substr(Starts[Starts.size() - Tail]) : std::string();
+    return Text.substr(0, Starts[Head]) + "\u2026" + Kept;
+}
+
+std::string FittedInTheMiddle(const std::string& Text, int MaxWidth,
+                              const std::function<int(const std::string&)>& Width)
+{
+    if (Width(Text) <= MaxWidth)
+        return Text;
+    const auto Shortened = [&Text](std::size_t Characters) {
+        return ShortenedInTheMiddle(Text, Characters, std::min(KeptTailCharacters, Characters / 2));
+    };
+    // The most characters that fit; the ellipsis alone always goes.
+    std::size_t Fits = 1;
+    std::size_t TooMany = CharacterStarts(Text).size();
+    while (TooMany - Fits > 1) {
+        const std::size_t Middle = Fits + (TooMany - Fits) / 2;
+        (Width(Shortened(Middle)) <= MaxWidth ? Fits : TooMany) = Middle;
+    }
+    return Shortened(Fits);
 }

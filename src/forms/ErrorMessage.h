@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // The text of the error box: the message, with "." appended when it is
@@ -23,6 +24,19 @@ bool StartsRightToLeft(const std::string& Text);
 // shortened in the middle, keeping the end, which says what went wrong.
 constexpr std::size_t MaxErrorBoxCharacters = 240;
 constexpr std::size_t KeptTailCharacters = 40;
+
+// An error box is at most this wide, in pixels, on a monitor whose work
+// area is so wide: a pasted novel must not push it off a laptop's screen.
+constexpr int MaxErrorBoxWidth(int WorkAreaWidth)
+{
+    return WorkAreaWidth * 2 / 3;
+}
+
+// Text on one line no wider than MaxWidth as Width measures it: whole, or
+// shortened in the middle by as little as it takes, its end kept whole
+// where there is room for it.
+std::string FittedInTheMiddle(const std::string& Text, int MaxWidth,
+                              const std::function<int(const std::string&)>& Width);
 
 // A text of more than Max characters cut to Max: its head, "…", and its last
 // Tail characters whole, since the end of a message says what went wrong.

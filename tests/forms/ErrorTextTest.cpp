@@ -146,8 +146,31 @@ TEST(ShortenedInTheMiddle, KeepsHeadAndTailWholeCharacters)
     std::string Tail;
     for (int I = 0; I < 8; ++I)
         Tail += Emoji;
-    EXPECT_EQ(Shown, "'" + std::string(198, '7') + "\xE2\x80\xA6" + Tail + Own);
+    EXPECT_EQ(Shown, std::string("'") + std::string(198, '7') + "\xE2\x80\xA6" + Tail + Own);
     EXPECT_EQ(ShortenedInTheMiddle("kurz", 240, 40), "kurz");
+}
+
+// Six pixels a character, whatever its bytes.
+int SixPixelsEach(const std::string& Text)
+{
+    int Characters = 0;
+    for (const char C : Text)
+        Characters += (static_cast<unsigned char>(C) & 0xC0) != 0x80;
+    return 6 * Characters;
+}
+
+TEST(FittedInTheMiddle, TakesAsLittleAsItMustKeepingTheEnd)
+{
+    const std::string Own = "' ist kein g\xC3\xBCltiger Integerwert.";
+    const std::string Text = std::string("'") + std::string(10000, '9') + Own;
+    EXPECT_EQ(FittedInTheMiddle("kurz", 24, SixPixelsEach), "kurz");
+    // 100 characters fit: 59 of the head, the ellipsis and the last 40.
+    const std::string Fitted = FittedInTheMiddle(Text, 600, SixPixelsEach);
+    EXPECT_EQ(Fitted, std::string("'") + std::string(58, '9') + "\xE2\x80\xA6" + std::string(8, '9') + Own);
+    // Narrower than the end: half head, half tail.
+    const std::string Narrow = FittedInTheMiddle(Text, 60, SixPixelsEach);
+    EXPECT_EQ(Narrow, "'999\xE2\x80\xA6wert.");
+    EXPECT_EQ(FittedInTheMiddle(Text, 1, SixPixelsEach), "\xE2\x80\xA6");
 }
 
 } // namespace

@@ -54,6 +54,8 @@ struct SeenErrorBox {
     std::string Text;
     bool StopIcon = false;
     std::vector<std::string> Buttons; // their captions
+    int Width = 0; // outer, in pixels
+    int WorkAreaWidth = 0; // of the monitor it is on
 };
 
 // While one lives, every error box that comes up is closed with Enter;

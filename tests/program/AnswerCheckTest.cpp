@@ -6,6 +6,7 @@
 #include "NamedRows.h"
 #include "RecordingSleep.h"
 #include "forms/Application.h"
+#include "forms/ErrorMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,7 @@ TEST_P(PastedAnswer, EndsInACleanBox)
     ASSERT_TRUE(UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }));
     const std::string Own = DrillFacts::NotANumber("").substr(2);
     const std::string& Text = Boxes.Last().Text;
+    EXPECT_LE(Boxes.Last().Width, MaxErrorBoxWidth(Boxes.Last().WorkAreaWidth));
     if (Case.Quoted.empty()) {
         ASSERT_GE(Text.size(), Own.size());
         EXPECT_EQ(Text.substr(Text.size() - Own.size()), Own);
@@ -252,6 +254,7 @@ TEST_P(PastedAnswer, EndsInACleanBox)
 INSTANTIATE_TEST_SUITE_P(
     Texts, PastedAnswer,
     testing::Values(PasteCase{"100000 digits", std::string(100000, '9'), ""},
+                    PasteCase{"long text with blanks", Repeated("zw\u00F6lf mal drei ", 700), ""},
                     PasteCase{"10000 mixed", Repeated("x\u05D0\U0001F600 ", 2500), ""},
                     PasteCase{"control characters", "5\t6\x01\x7F", "", false, false},
                     PasteCase{"NUL-free other scripts", "\u4E94\u5341\u516D \u0665\u0666 \U0001F600",

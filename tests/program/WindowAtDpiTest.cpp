@@ -4,6 +4,7 @@
 // inside the client area.
 
 #include "DrillFacts.h"
+#include "UserInput.h"
 #include "forms/Application.h"
 #include "forms/windows/Native.h"
 #include "mZorbix.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,36 @@ protected:
         SelectObject(Dc, Previous);
         ReleaseDC(Window, Dc);
         return {Area.right, Area.bottom};
+    }
+
+    // The window's client area as the screen shows it now.
+    static std::vector<std::uint32_t> ClientOnScreen()
+    {
+        const HWND Window = NativeWindow(*Form1);
+        RECT Client;
+        GetClientRect(Window, &Client);
+        POINT Origin{0, 0};
+        ClientToScreen(Window, &Origin);
+        const HDC Screen = GetDC(nullptr);
+        const HDC Memory = CreateCompatibleDC(Screen);
+        BITMAPINFO Info{};
+        Info.bmiHeader = {sizeof(BITMAPINFOHEADER), Client.right, -Client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* Bits = nullptr;
+        const HBITMAP Bitmap = CreateDIBSection(Screen, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+        const HGDIOBJ Previous = SelectObject(Memory, Bitmap);
+        BitBlt(Memory, 0, 0, Client.right, Client.bottom, Screen, Origin.x, Origin.y, SRCCOPY);
+        const auto* Pixels = static_cast<const std::uint32_t*>(Bits);
+        std::vector<std::uint32_t> Picture(Pixels, Pixels + std::size_t(Client.right) * std::size_t(Client.bottom));
+        SelectObject(Memory, Previous);
+        DeleteObject(Bitmap);
+        DeleteDC(Memory);
+        ReleaseDC(nullptr, Screen);
+        return Picture;
+    }
+
+    static void Settle()
+    {
+        UserInput::WaitFor([] { return false; }, 300);
     }
 
     static SIZE CaptionExtent(TControl& C)
@@ -143,6 +176,33 @@ TEST_F(WindowAtDpi, MovedToAMonitorOfAnotherDpiTheWindowRescales)
     }
     MoveToMonitorAt(Here);
     EXPECT_EQ(CaptionExtent(*Form1->BtEnde).cy, Font);
+}
+
+// After a move to a monitor of another DPI every control is drawn anew:
+// the screen shows what a full redraw from scratch shows.
+TEST_F(WindowAtDpi, ADpiChangeLeavesNoStalePicture)
+{
+    const int Here = Dpi();
+    Form1->Show();
+    // A right answer, and the focus on the button: no blinking caret in the pictures.
+    Form1->EdErgebnis->SetText(std::to_string(std::stoi(Form1->EdZahl1->Text()) * std::stoi(Form1->EdZahl2->Text())));
+    Form1->BtEnde->SetFocus();
+    Settle();
+    for (const int There : {144, 96, Here}) {
+        SCOPED_TRACE(There);
+        MoveToMonitorAt(There);
+        Settle();
+        const std::vector<std::uint32_t> AfterTheChange = ClientOnScreen();
+        RedrawWindow(NativeWindow(*Form1), nullptr, nullptr,
+                     RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Settle();
+        const std::vector<std::uint32_t> Redrawn = ClientOnScreen();
+        ASSERT_EQ(AfterTheChange.size(), Redrawn.size());
+        std::size_t Differing = 0;
+        for (std::size_t I = 0; I < Redrawn.size(); ++I)
+            Differing += AfterTheChange[I] != Redrawn[I];
+        EXPECT_EQ(Differing, 0U);
+    }
 }
 
 } // namespace

@@ -14,28 +14,16 @@ namespace {
 
 // The box's text is shortened long before a line could leave the screen.
 constexpr int MaxTextWidth = 640;
-
-qsizetype AvoidSplittingPair(const QString& Text, qsizetype Index)
-{
-    if (Index > 0 && Index < Text.size() && Text.at(Index).isLowSurrogate())
-        return Index - 1;
-    return Index;
-}
+// What the box adds around its text, generously: its margins and the stop icon.
+constexpr int BoxChrome = 120;
 
 } // namespace
 
 QString DisplayedMessage(const QString& Message, const QFontMetrics& Metrics, int MaxWidth)
 {
-    if (Metrics.horizontalAdvance(Message) <= MaxWidth)
-        return Message;
-    // The end of a message says what went wrong: keep it whole, cut before it.
-    const auto Kept = static_cast<qsizetype>(KeptTailCharacters);
-    const qsizetype TailStart = AvoidSplittingPair(Message, qMax<qsizetype>(Message.size() - Kept, 0));
-    const QString Tail = Message.mid(TailStart);
-    const int TailWidth = Metrics.horizontalAdvance(Tail) + Metrics.averageCharWidth();
-    if (TailWidth > MaxWidth * 3 / 4)
-        return Metrics.elidedText(Message, Qt::ElideMiddle, MaxWidth);
-    return Metrics.elidedText(Message.left(TailStart), Qt::ElideRight, MaxWidth - TailWidth) + Tail;
+    const auto Width
+        = [&Metrics](const std::string& Text) { return Metrics.horizontalAdvance(QString::fromStdString(Text)); };
+    return QString::fromStdString(FittedInTheMiddle(Message.toStdString(), MaxWidth, Width));
 }
 
 void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
@@ -51,7 +39,7 @@ void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
     QPushButton* Ok = Box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     int MaxWidth = MaxTextWidth;
     if (const QScreen* Screen = PreviousWindow ? PreviousWindow->screen() : QApplication::primaryScreen())
-        MaxWidth = qMin(MaxWidth, Screen->availableGeometry().width() * 3 / 4);
+        MaxWidth = qMin(MaxWidth, MaxErrorBoxWidth(Screen->availableGeometry().width()) - BoxChrome);
     Box.setText(DisplayedMessage(QString::fromStdString(Text), QFontMetrics(Box.font()), MaxWidth));
     Box.setDefaultButton(Ok);
     Box.exec();

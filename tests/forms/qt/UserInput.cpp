@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -171,8 +172,9 @@ struct UserInput::ErrorBoxCloser::Watch {
         auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Box || !Box->isVisible())
             return;
-        SeenErrorBox Seen{
-            Box->windowTitle().toStdString(), Box->text().toStdString(), Box->icon() == QMessageBox::Critical, {}};
+        SeenErrorBox Seen{Box->windowTitle().toStdString(),     Box->text().toStdString(),
+                          Box->icon() == QMessageBox::Critical, {},
+                          Box->frameGeometry().width(),         Box->screen()->availableGeometry().width()};
         for (QAbstractButton* Button : Box->buttons())
             Seen.Buttons.push_back(Button->text().toStdString());
         Closer.Seen(std::move(Seen));

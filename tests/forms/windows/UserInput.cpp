@@ -240,6 +240,13 @@ struct UserInput::ErrorBoxCloser::Watch {
         const HWND Icon = GetDlgItem(Box, 0x0440);
         Seen.StopIcon = Icon && (GetWindowLongPtrW(Icon, GWL_STYLE) & SS_ICON);
         EnumChildWindows(Box, AddButton, reinterpret_cast<LPARAM>(&Seen));
+        RECT Outer;
+        GetWindowRect(Box, &Outer);
+        MONITORINFO Monitor{};
+        Monitor.cbSize = sizeof Monitor;
+        GetMonitorInfoW(MonitorFromWindow(Box, MONITOR_DEFAULTTOPRIMARY), &Monitor);
+        Seen.Width = Outer.right - Outer.left;
+        Seen.WorkAreaWidth = Monitor.rcWork.right - Monitor.rcWork.left;
         Active->Seen(std::move(Seen));
         INPUT Enter[2] = {KeyInput(VK_RETURN, false), KeyInput(VK_RETURN, true)};
         SendInput(2, Enter, sizeof Enter[0]);
