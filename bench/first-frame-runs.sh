@@ -1,18 +1,24 @@
-# Sourced by the start-up benchmarks: runs two programs in turns under
+# Sourced by the start-up benchmarks: runs programs in turns under
 # first_frame and gathers the figures it prints.
-#   first_frame_runs RUNS MEASURE PROGRAM BARE
+#   first_frame_runs RUNS MEASURE NAME=COMMAND...
 #     MEASURE is a command that runs first_frame on the program it is given.
-#   Afterwards frames[program|bare], cpu[...] and rss[...] hold the runs.
+#   Afterwards frames[NAME], cpu[NAME] and rss[NAME] hold the runs.
 declare -A frames cpu rss
 
 first_frame_runs() {
-    local runs="$1" measure="$2" program="$3" bare="$4" name line
-    local -A command=([program]="$program" [bare]="$bare")
-    for name in program bare; do frames[$name]=""; cpu[$name]=""; rss[$name]=""; done
-    "$measure" "$program" >/dev/null # warm-up
-    "$measure" "$bare" >/dev/null
+    local runs="$1" measure="$2" name line pair
+    shift 2
+    local -A command=()
+    local names=()
+    for pair in "$@"; do
+        name="${pair%%=*}"
+        command[$name]="${pair#*=}"
+        names+=("$name")
+        frames[$name]=""; cpu[$name]=""; rss[$name]=""
+        "$measure" "${command[$name]}" >/dev/null # warm-up
+    done
     for _ in $(seq "$runs"); do
-        for name in program bare; do
+        for name in "${names[@]}"; do
             line=$("$measure" "${command[$name]}")
             frames[$name]+="$(sed -E 's/.*first_frame_ms=([0-9.]+).*/\1/' <<<"$line") "
             cpu[$name]+="$(sed -E 's/.*cpu_ms=([0-9.]+).*/\1/' <<<"$line") "

@@ -17,7 +17,7 @@ bare="$build/bench/bare_window"
 measure() { "$build/bench/first_frame" "$1"; }
 
 source bench/first-frame-runs.sh
-first_frame_runs "$runs" measure "$program" "$bare"
+first_frame_runs "$runs" measure program="$program" bare="$bare"
 
 fp=$(median "${frames[program]}"); fb=$(median "${frames[bare]}")
 cp=$(median "${cpu[program]}"); cb=$(median "${cpu[bare]}")

@@ -12,6 +12,8 @@ packages=(
     g++-mingw-w64-x86-64-posix wine wine64
     # the Windows installer: built by wixl, read by msiinfo
     wixl msitools
+    # the Windows program and installer signed, and the signatures checked
+    osslsigncode openssl
     # run: metric-compatible fonts for the window's design fonts
     fonts-liberation
     # test: fuzzing, a real X server with a window manager, real input, screenshots

@@ -47,6 +47,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 ENV
 # shellcheck disable=SC1091
 source "$dir/env"
+# The persistent server first, in the empty prefix: one started after
+# wineboot finds wineboot's own still lingering, gives up, and every
+# program start then brings Wine's services up again.
+mkdir -p "$WINEPREFIX"
+setsid wineserver -p >"$dir/wineserver.log" 2>&1
 wineboot -i >"$dir/wineboot.log" 2>&1
-setsid wineserver -p >/dev/null 2>&1 || true
 echo "Wine session on $DISPLAY in $WINEPREFIX"
