@@ -6,6 +6,7 @@
 #include "DrillFacts.h"
 #include "UserInput.h"
 #include "forms/Application.h"
+#include "forms/ErrorMessage.h"
 #include "forms/windows/Native.h"
 #include "mZorbix.h"
 
@@ -202,6 +203,30 @@ TEST_F(WindowAtDpi, ADpiChangeLeavesNoStalePicture)
         for (std::size_t I = 0; I < Redrawn.size(); ++I)
             Differing += AfterTheChange[I] != Redrawn[I];
         EXPECT_EQ(Differing, 0U);
+    }
+}
+
+// At any DPI a pasted novel leaves an error box that fits a laptop's
+// screen, the box's own words whole at its end.
+TEST_F(WindowAtDpi, TheErrorBoxFitsTheScreen)
+{
+    Form1->Show();
+    UserInput::ErrorBoxCloser Boxes;
+    std::string Words;
+    for (int I = 0; I < 700; ++I)
+        Words += "zwei mal drei ";
+    for (const std::string& Pasted : {std::string(10000, '9'), Words}) {
+        if (!Form1->EdErgebnis->Focused())
+            UserInput::Press(UserInput::Key::Tab);
+        UserInput::Press(UserInput::Key::Home);
+        UserInput::Press(UserInput::Key::ShiftEnd);
+        UserInput::Paste(Pasted);
+        const int Seen = Boxes.Count();
+        UserInput::Press(UserInput::Key::Tab); // the check, and the box
+        ASSERT_TRUE(UserInput::WaitFor([&Boxes, Seen] { return Boxes.Count() > Seen; }));
+        EXPECT_LE(Boxes.Last().Width, MaxErrorBoxWidth(Boxes.Last().WorkAreaWidth));
+        const std::string Own = DrillFacts::NotANumber("").substr(2);
+        EXPECT_EQ(Boxes.Last().Text.substr(Boxes.Last().Text.size() - Own.size()), Own);
     }
 }
 

@@ -230,11 +230,10 @@ struct UserInput::ErrorBoxCloser::Watch {
     {
         HWND Box = nullptr;
         EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&Box));
-        if (!Box)
-            Handled = nullptr;
-        if (!Active || !Box || Box == Handled)
+        // Marked once seen: a later box may get the same handle.
+        if (!Active || !Box || GetPropW(Box, L"ZorbixSeen"))
             return;
-        Handled = Box;
+        SetPropW(Box, L"ZorbixSeen", Box);
         // The message box's text and icon are statics with fixed ids.
         SeenErrorBox Seen{TextOf(Box), TextOf(GetDlgItem(Box, 0xFFFF)), false, {}};
         const HWND Icon = GetDlgItem(Box, 0x0440);
@@ -253,7 +252,6 @@ struct UserInput::ErrorBoxCloser::Watch {
     }
 
     static inline ErrorBoxCloser* Active = nullptr;
-    static inline HWND Handled = nullptr;
     UINT_PTR Timer = 0;
 };
 
