@@ -33,7 +33,7 @@ public:
 
     // Shows the main form and dispatches messages until termination is
     // requested; then the forms are freed and the window system let go.
-    // Where the window system owns the loop (a browser), it returns as
+    // Where the program cannot own the loop (in a browser), it returns as
     // soon as the main form is up, and the rest follows when it closes.
     void Run();
 
