@@ -27,6 +27,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev
     # test: a real Wayland compositor without a screen, its input and screenshot tools
     sway wtype grim qt6-wayland libwayland-dev
+    # the program for the web browser, and its test in headless Chromium
+    emscripten chromium chromium-driver python3-selenium
     # test: reading the window through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )

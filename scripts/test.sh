@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test: the house style checked, the plain build, the same tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
 # fuzzing run of the number conversion; then the Windows program, cross-built,
-# and its tests under Wine.
+# and its tests under Wine; then the program for the web browser, and its
+# test in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -21,7 +22,7 @@ run() {
 # The house style (.clang-format) holds in every source and test.
 run "format" bash -c "find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror"
 
-for preset in test asan fuzz windows; do
+for preset in test asan fuzz windows web; do
     run "$preset build" scripts/build.sh "$preset"
     run "$preset tests" ctest --preset "$preset"
 done
