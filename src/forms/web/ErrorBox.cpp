@@ -46,6 +46,13 @@ EM_ASYNC_JS(void, ShowBox, (const char* Caption, const char* Text), {
         dialog.addEventListener("close", resolve, {once: true});
         dialog.showModal();
         ok.focus();
+        // A test that closes every box: it sees it, its user presses Enter.
+        if (Z.closeBoxes) {
+            const frame = dialog.getBoundingClientRect();
+            Z.seenBoxes.push({caption: caption, text: text.textContent, stop: true, buttons: ["OK"],
+                              width: Math.round(frame.width), workArea: document.documentElement.clientWidth});
+            Z.requests.push({request: {kind: "key", key: "Enter"}, resolve: () => {}});
+        }
     });
     dialog.remove();
     Z.dialog = null;

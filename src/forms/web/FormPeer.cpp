@@ -26,7 +26,7 @@ const char* ColourOf(SystemColour Colour)
 
 // clang-format off
 // The frame, hidden until shown; returns its element, the client area's next.
-EM_JS(int, NewFrame, (const char* Caption, int Width, int Height, const char* Colour, const char* Font), {
+EM_JS(int, NewFrame, (const char* Caption, int Left, int Top, int Width, int Height, const char* Colour, const char* Font), {
     const Z = window.Zorbix;
     const frame = document.createElement("div");
     frame.className = "zorbix-form";
@@ -75,10 +75,14 @@ EM_JS(int, NewFrame, (const char* Caption, int Width, int Height, const char* Co
         next.focus();
         if (next.tagName === "INPUT") next.select();
     });
-    // A window narrower than the page scales down as one; nothing reflows.
+    // At its described place where the page has room; a window wider than
+    // the page scales down as one, and nothing reflows.
     const fit = () => {
-        const scale = Math.min(1, (document.documentElement.clientWidth - 16) / Width);
+        const room = document.documentElement.clientWidth - 16;
+        const scale = Math.min(1, room / Width);
         frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+        frame.style.left = (8 + Math.max(0, Math.min(Left, room - Width))) + "px";
+        frame.style.top = (8 + Top) + "px";
     };
     window.addEventListener("resize", fit);
     fit();
@@ -123,7 +127,8 @@ std::unique_ptr<FormPeer> Toolkit::CreateFormPeer(const FormDescription& Descrip
 
 FormWindow::FormWindow(const FormDescription& D, FormEvents& Events)
     : events_(Events), caption_(D.Caption), font_(D.Font),
-      element_(NewFrame(D.Caption.c_str(), D.Width, D.Height, ColourOf(D.Colour), CssFont(D.Font).c_str())),
+      element_(
+          NewFrame(D.Caption.c_str(), D.Left, D.Top, D.Width, D.Height, ColourOf(D.Colour), CssFont(D.Font).c_str())),
       client_(element_ + 1)
 {
     Forms()[element_] = this;

@@ -8,6 +8,12 @@
 
 #include <functional>
 
+extern "C" {
+void zorbix_focus_left(int Element, int Next, int ByPress);
+void zorbix_clicked(int Element);
+void zorbix_close(int Element);
+}
+
 namespace {
 
 std::function<void()> WhenLoopEnds;
@@ -19,6 +25,14 @@ void EndLoop(void*)
 }
 
 // clang-format off
+// The next event a test's program has yet to handle: its kind (0: none),
+// and its numbers in Numbers.
+EM_JS(int, NextQueuedEvent, (int* Numbers), {
+    const event = window.Zorbix.queue.shift();
+    if (!event) return 0;
+    event[1].forEach((value, i) => { HEAP32[(Numbers >> 2) + i] = value; });
+    return ["zorbix_focus_left", "zorbix_clicked", "zorbix_close"].indexOf(event[0]) + 1;
+});
 EM_JS(void, SetBlocked, (bool Blocked), { window.Zorbix.blocked = Blocked; });
 EM_JS(void, DropNextClickOnPressTarget, (), { window.Zorbix.dropClickOn = window.Zorbix.pressTarget || null; });
 // clang-format on
@@ -35,9 +49,18 @@ void Toolkit::QuitMessageLoop()
     emscripten_async_call(EndLoop, nullptr, 0);
 }
 
+// The events that waited while a test drove the program, in order.
 void Toolkit::ProcessMessages()
 {
-    emscripten_sleep(0);
+    int Numbers[3] = {};
+    while (const int Kind = NextQueuedEvent(Numbers)) {
+        if (Kind == 1)
+            zorbix_focus_left(Numbers[0], Numbers[1], Numbers[2]);
+        else if (Kind == 2)
+            zorbix_clicked(Numbers[0]);
+        else if (Kind == 3)
+            zorbix_close(Numbers[0]);
+    }
 }
 
 void Toolkit::BlockInput()

@@ -21,8 +21,13 @@ EM_JS(void, InstallRuntime, (const char* Name), {
         pressing: false,  // a mouse or touch press is moving the focus
         dropClickOn: null,
         name: UTF8ToString(Name),
+        queueing: false,  // a test drives the program: events wait for it
+        queue: [],
+        requests: [],     // what a test asks the browser's user to do
+        ask(request) { return new Promise((resolve) => Z.requests.push({request: request, resolve: resolve})); },
         // Into the program; input waits while it runs or waits itself.
         call(fn, args) {
+            if (Z.queueing) { Z.queue.push([fn, args]); return; }
             Z.busy = true;
             const done = () => { Z.busy = false; };
             const result = Module.ccall(fn, null, args.map(() => "number"), args, {async: true});
@@ -57,7 +62,7 @@ EM_JS(void, InstallRuntime, (const char* Name), {
     }
     const style = document.createElement("style");
     style.textContent = `
-        .zorbix-form { position: absolute; left: 8px; top: 8px; box-sizing: border-box; border: 1px solid #7a7a7a;
+        .zorbix-form { position: absolute; box-sizing: border-box; border: 1px solid #7a7a7a;
             background: #f0f0f0; box-shadow: 0 2px 8px rgba(0,0,0,.25); transform-origin: 0 0; user-select: none; }
         .zorbix-title { height: 30px; display: flex; align-items: center; gap: 6px; padding: 0 0 0 8px;
             font: 12px "Liberation Sans", Arimo, Arial, sans-serif; background: #fff; color: #000; }

@@ -1,0 +1,223 @@
+// In the browser the test's user is WebDriver: each action is a request
+// that the test's runner (tests/web/run_in_browser.py) carries out with
+// real keys and clicks while the program waits; the events it causes wait
+// in the library's queue until the program handles its messages.
+
+#include "../UserInput.h"
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Toolkit.h"
+#include "forms/web/Native.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// clang-format off
+EM_ASYNC_JS(void, Ask, (const char* Request), {
+    const Z = window.Zorbix;
+    Z.queueing = true;
+    await Z.ask(JSON.parse(UTF8ToString(Request)));
+});
+
+EM_JS(void, SetCloseBoxes, (bool Close), {
+    const Z = window.Zorbix;
+    Z.closeBoxes = Close;
+    Z.seenBoxes = [];
+});
+
+// The next box seen and closed, as JSON, or an empty text.
+EM_JS(char*, NextSeenBox, (), {
+    const box = window.Zorbix.seenBoxes.shift();
+    return allocateUTF8(box ? JSON.stringify(box) : "");
+});
+// clang-format on
+
+std::string Quoted(const std::string& Text)
+{
+    std::string Json = "\"";
+    for (const char C : Text) {
+        if (C == '"' || C == '\\')
+            Json += '\\';
+        if (static_cast<unsigned char>(C) < 0x20) {
+            char Escape[8];
+            std::snprintf(Escape, sizeof Escape, "\\u%04x", C);
+            Json += Escape;
+            continue;
+        }
+        Json += C;
+    }
+    return Json + "\"";
+}
+
+void Settle()
+{
+    if (UserInput::Queued::Active())
+        return;
+    UserInput::ProcessMessages();
+    emscripten_sleep(5);
+    UserInput::ProcessMessages();
+}
+
+void Perform(const std::string& Request)
+{
+    Ask(Request.c_str());
+    Settle();
+}
+
+std::string OnControl(const char* Kind, TControl& Control)
+{
+    return std::string("{\"kind\": \"") + Kind + "\", \"element\": " + std::to_string(NativeControl(Control)) + "}";
+}
+
+const char* KeyName(UserInput::Key K)
+{
+    switch (K) {
+    case UserInput::Key::Tab:
+        return "Tab";
+    case UserInput::Key::ShiftTab:
+        return "ShiftTab";
+    case UserInput::Key::Space:
+        return "Space";
+    case UserInput::Key::Return:
+        return "Enter";
+    case UserInput::Key::KeypadEnter:
+        return "Enter";
+    case UserInput::Key::Home:
+        return "Home";
+    case UserInput::Key::ShiftEnd:
+        return "ShiftEnd";
+    case UserInput::Key::Delete:
+        return "Delete";
+    case UserInput::Key::Undo:
+        return "Undo";
+    }
+    return "";
+}
+
+// A field of the flat JSON a seen box is told in.
+std::string Field(const std::string& Json, const std::string& Name)
+{
+    const std::size_t At = Json.find("\"" + Name + "\":");
+    if (At == std::string::npos)
+        return {};
+    std::size_t From = At + Name.size() + 3;
+    if (Json[From] != '"')
+        return Json.substr(From, Json.find_first_of(",}", From) - From);
+    std::string Value;
+    for (++From; From < Json.size() && Json[From] != '"'; ++From)
+        Value += Json[From] == '\\' ? Json[++From] : Json[From];
+    return Value;
+}
+
+} // namespace
+
+void UserInput::Press(Key K)
+{
+    Perform(std::string("{\"kind\": \"key\", \"key\": \"") + KeyName(K) + "\"}");
+}
+
+void UserInput::Type(const std::string& Text)
+{
+    Perform("{\"kind\": \"type\", \"text\": " + Quoted(Text) + "}");
+}
+
+// The page's clipboard is not the test's to fill: the text is typed.
+void UserInput::Paste(const std::string& Text)
+{
+    Type(Text);
+}
+
+void UserInput::Click(TControl& Control)
+{
+    Perform(OnControl("click", Control));
+}
+
+void UserInput::PressMouse(TControl& Control)
+{
+    Perform(OnControl("press", Control));
+}
+
+void UserInput::ReleaseMouse(TControl& Control)
+{
+    Perform(OnControl("release", Control));
+}
+
+void UserInput::SwitchAwayAndBack(TForm&)
+{
+    Perform("{\"kind\": \"away\"}");
+}
+
+void UserInput::CloseWindow(TForm& Form)
+{
+    Perform("{\"kind\": \"close\", \"element\": " + std::to_string(NativeWindow(Form)) + "}");
+}
+
+bool UserInput::WaitFor(const std::function<bool()>& Condition, int Milliseconds)
+{
+    for (int Waited = 0; Waited < Milliseconds; Waited += 5) {
+        ProcessMessages();
+        if (Condition())
+            return true;
+        emscripten_sleep(5);
+    }
+    return Condition();
+}
+
+// The browser's user closes the boxes (Enter); the watch hears of each
+// once it is gone. Nothing of the program runs while a box is up.
+struct UserInput::ErrorBoxCloser::Watch {
+    explicit Watch(ErrorBoxCloser& Closer) : closer(Closer)
+    {
+        if (Closer.whileUp_)
+            throw std::logic_error("nothing runs while the browser's error box is up");
+        SetCloseBoxes(true);
+        Active = this;
+    }
+
+    ~Watch()
+    {
+        SetCloseBoxes(false);
+        Active = nullptr;
+    }
+
+    void Poll()
+    {
+        for (;;) {
+            char* Seen = NextSeenBox();
+            const std::string Json = Seen;
+            free(Seen);
+            if (Json.empty())
+                return;
+            closer.Seen({Field(Json, "caption"),
+                         Field(Json, "text"),
+                         Field(Json, "stop") == "true",
+                         {"OK"},
+                         std::stoi(Field(Json, "width")),
+                         std::stoi(Field(Json, "workArea"))});
+        }
+    }
+
+    static inline Watch* Active = nullptr;
+    ErrorBoxCloser& closer;
+};
+
+UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
+    : whileUp_(std::move(WhileUp)), watch_(std::make_unique<Watch>(*this))
+{
+}
+
+UserInput::ErrorBoxCloser::~ErrorBoxCloser() = default;
+
+void UserInput::ProcessMessages()
+{
+    Toolkit::ProcessMessages();
+    if (ErrorBoxCloser::Watch::Active)
+        ErrorBoxCloser::Watch::Active->Poll();
+}
