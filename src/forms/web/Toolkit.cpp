@@ -51,7 +51,7 @@ EM_JS(void, InstallRuntime, (const char* Name), {
             if (type === "pointerdown" || type === "mousedown") {
                 Z.pressing = true;
                 setTimeout(() => { Z.pressing = false; }, 0);
-                if (type === "mousedown") Z.dropClickOn = Z.dropClickOn === event.target ? Z.dropClickOn : null;
+                if (type === "mousedown") Z.dropClickOn = null; // a new press is the user's own
             }
             if (type === "click" && Z.dropClickOn && Z.dropClickOn === event.target) {
                 Z.dropClickOn = null;

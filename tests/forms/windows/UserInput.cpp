@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 #include "forms/Toolkit.h"
 #include "forms/windows/Native.h"
+#include "forms/windows/Unicode.h"
 
 #include <windows.h>
 
@@ -12,29 +13,6 @@
 #include <thread>
 
 namespace {
-
-std::wstring Wide(const std::string& Utf8)
-{
-    const int Length = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), int(Utf8.size()), nullptr, 0);
-    std::wstring Result(Length, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), int(Utf8.size()), Result.data(), Length);
-    return Result;
-}
-
-std::string Utf8(const std::wstring& Wide)
-{
-    const int Size = WideCharToMultiByte(CP_UTF8, 0, Wide.data(), int(Wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string Result(Size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, Wide.data(), int(Wide.size()), Result.data(), Size, nullptr, nullptr);
-    return Result;
-}
-
-std::string TextOf(HWND Window)
-{
-    std::wstring Text(GetWindowTextLengthW(Window) + 1, L'\0');
-    Text.resize(GetWindowTextW(Window, Text.data(), int(Text.size())));
-    return Utf8(Text);
-}
 
 // Lets the program handle what the input brought, unless it is to wait:
 // until its queue has stayed empty for a few milliseconds.
@@ -222,7 +200,7 @@ struct UserInput::ErrorBoxCloser::Watch {
     {
         wchar_t Class[16];
         if (IsWindowVisible(Window) && GetClassNameW(Window, Class, 16) && lstrcmpiW(Class, L"Button") == 0)
-            reinterpret_cast<SeenErrorBox*>(Seen)->Buttons.push_back(TextOf(Window));
+            reinterpret_cast<SeenErrorBox*>(Seen)->Buttons.push_back(WindowText(Window));
         return TRUE;
     }
 
@@ -235,7 +213,7 @@ struct UserInput::ErrorBoxCloser::Watch {
             return;
         SetPropW(Box, L"ZorbixSeen", Box);
         // The message box's text and icon are statics with fixed ids.
-        SeenErrorBox Seen{TextOf(Box), TextOf(GetDlgItem(Box, 0xFFFF)), false, {}};
+        SeenErrorBox Seen{WindowText(Box), WindowText(GetDlgItem(Box, 0xFFFF)), false, {}};
         const HWND Icon = GetDlgItem(Box, 0x0440);
         Seen.StopIcon = Icon && (GetWindowLongPtrW(Icon, GWL_STYLE) & SS_ICON);
         EnumChildWindows(Box, AddButton, reinterpret_cast<LPARAM>(&Seen));
