@@ -1,9 +1,11 @@
 """Headless Chromium through WebDriver, and the site served on 127.0.0.1
 only, for the tests of the drill in the browser."""
 
+import atexit
 import functools
 import http.server
 import os
+import shutil
 import tempfile
 import threading
 import time
@@ -39,6 +41,8 @@ def chromium():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     profile = tempfile.mkdtemp(prefix="zorbix-chromium-")
+    # Gone with the test, once the browser that used it has quit.
+    atexit.register(shutil.rmtree, profile, True)
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      f"--user-data-dir={profile}", "--window-size=800,600", "--lang=de-DE"):
