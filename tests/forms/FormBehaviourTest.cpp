@@ -2,6 +2,7 @@
 // input, checked through the library's own API, so that the same table
 // holds for every implementation of it.
 
+#include "NamedRows.h"
 #include "UserInput.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -20,6 +21,7 @@ class TTestForm : public TForm {
 public:
     explicit TTestForm(const FormDescription& Description, std::vector<PublishedField> Extra = {})
     {
+        Application.Initialize();
         std::vector<PublishedField> Fields = std::move(Extra);
         for (const ControlDescription& C : Description.Controls)
             Fields.push_back(Field(C.Name, Published[C.Name]));
@@ -71,9 +73,6 @@ FormDescription Describe(std::vector<ControlDescription> Controls)
             .OnActivate = "Activate",
             .Controls = std::move(Controls)};
 }
-
-// Names a table's row after its case.
-const auto RowName = [](const auto& Info) { return std::string(Info.param.Name); };
 
 // Shows the form and waits for its first activation.
 void ShowAndActivate(TTestForm& Form)
@@ -286,11 +285,4 @@ TEST(Events, ActivateFiresOnTheFirstActivationOnly)
     UserInput::SwitchAwayAndBack(Form);
     EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A"}));
     EXPECT_EQ(Form.Focus(), "B");
-}
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    Application.Initialize();
-    return RUN_ALL_TESTS();
 }

@@ -1,8 +1,7 @@
 #include "DrillFacts.h"
+#include "DrillFactsText.h"
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -10,15 +9,8 @@ namespace {
 // The facts are flat JSON: strings, and objects of strings or numbers.
 const std::string& Facts()
 {
-    static const std::string Loaded = [] {
-        std::ifstream File(ZORBIX_DRILL_FACTS);
-        if (!File)
-            throw std::runtime_error("cannot read " ZORBIX_DRILL_FACTS);
-        std::stringstream Text;
-        Text << File.rdbuf();
-        return Text.str();
-    }();
-    return Loaded;
+    static const std::string Text = DrillFactsText;
+    return Text;
 }
 
 std::string Value(const std::string& Key, const std::string& In = Facts())

@@ -42,6 +42,15 @@ def perform(driver, request):
         actions.key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL)
     elif kind == "type":
         actions.send_keys(request["text"])
+    elif kind == "paste":
+        # The clipboard is the browser's own; Ctrl+V pastes from it as a user's would.
+        driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        error = driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(() => arguments[1](''), (e) => arguments[1](String(e)))",
+            request["text"])
+        if error:
+            raise AssertionError("cannot fill the clipboard: " + error)
+        actions.key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL)
     elif kind in ("click", "press", "release"):
         element = driver.find_element(By.CSS_SELECTOR, f'[data-zorbix="{request["element"]}"]')
         {"click": actions.click, "press": actions.click_and_hold, "release": actions.release}[kind](element)

@@ -30,6 +30,15 @@ EM_JS(int, NewElement, (int Client, int Kind), {
         element.spellcheck = false;
         element.autocomplete = "off";
         element.setAttribute("autocapitalize", "off");
+        // A visit from another control starts a new undo history: Ctrl+Z
+        // never reaches back past what the box held when the user came.
+        // Only a change of the value by script empties the browser's.
+        element.addEventListener("focus", (event) => {
+            if (!Z.idOf(event.relatedTarget)) return;
+            const text = element.value;
+            element.value = "";
+            element.value = text;
+        });
         // The focus moved on: to another control of the library, or away.
         element.addEventListener("focusout", (event) => {
             if (Z.quiet) return;

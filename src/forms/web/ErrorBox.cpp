@@ -51,7 +51,8 @@ EM_ASYNC_JS(void, ShowBox, (const char* Caption, const char* Text), {
             const frame = dialog.getBoundingClientRect();
             Z.seenBoxes.push({caption: caption, text: text.textContent, stop: true, buttons: ["OK"],
                               width: Math.round(frame.width), workArea: document.documentElement.clientWidth});
-            Z.requests.push({request: {kind: "key", key: "Enter"}, resolve: () => {}});
+            for (const request of Z.whileBoxUp.concat([{kind: "key", key: "Enter"}]))
+                Z.requests.push({request: request, resolve: () => {}});
         }
     });
     dialog.remove();

@@ -34,6 +34,11 @@ EM_JS(int, NextQueuedEvent, (int* Numbers), {
     return ["zorbix_focus_left", "zorbix_clicked", "zorbix_close"].indexOf(event[0]) + 1;
 });
 EM_JS(void, SetBlocked, (bool Blocked), { window.Zorbix.blocked = Blocked; });
+EM_JS(bool, SetBusy, (bool Busy), {
+    const was = window.Zorbix.busy;
+    window.Zorbix.busy = Busy;
+    return was;
+});
 EM_JS(void, DropNextClickOnPressTarget, (), { window.Zorbix.dropClickOn = window.Zorbix.pressTarget || null; });
 // clang-format on
 
@@ -49,17 +54,20 @@ void Toolkit::QuitMessageLoop()
     emscripten_async_call(EndLoop, nullptr, 0);
 }
 
-// The events that waited while a test drove the program, in order.
+// The events that waited while a test drove the program, in order; input
+// waits while each is handled, as it does for the page's own events.
 void Toolkit::ProcessMessages()
 {
     int Numbers[3] = {};
     while (const int Kind = NextQueuedEvent(Numbers)) {
+        const bool WasBusy = SetBusy(true);
         if (Kind == 1)
             zorbix_focus_left(Numbers[0], Numbers[1], Numbers[2]);
         else if (Kind == 2)
             zorbix_clicked(Numbers[0]);
         else if (Kind == 3)
             zorbix_close(Numbers[0]);
+        SetBusy(WasBusy);
     }
 }
 

@@ -14,8 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,9 +26,11 @@ EM_ASYNC_JS(void, Ask, (const char* Request), {
     await Z.ask(JSON.parse(UTF8ToString(Request)));
 });
 
-EM_JS(void, SetCloseBoxes, (bool Close), {
+// WhileUp: what the user does while each box is up, before the Enter.
+EM_JS(void, SetCloseBoxes, (bool Close, const char* WhileUp), {
     const Z = window.Zorbix;
     Z.closeBoxes = Close;
+    Z.whileBoxUp = Close ? JSON.parse(UTF8ToString(WhileUp)) : [];
     Z.seenBoxes = [];
 });
 
@@ -56,6 +58,9 @@ std::string Quoted(const std::string& Text)
     return Json + "\"";
 }
 
+// While set, actions are written down for the runner to do later.
+std::vector<std::string>* Recording = nullptr;
+
 void Settle()
 {
     if (UserInput::Queued::Active())
@@ -67,6 +72,10 @@ void Settle()
 
 void Perform(const std::string& Request)
 {
+    if (Recording) {
+        Recording->push_back(Request);
+        return;
+    }
     Ask(Request.c_str());
     Settle();
 }
@@ -128,10 +137,9 @@ void UserInput::Type(const std::string& Text)
     Perform("{\"kind\": \"type\", \"text\": " + Quoted(Text) + "}");
 }
 
-// The page's clipboard is not the test's to fill: the text is typed.
 void UserInput::Paste(const std::string& Text)
 {
-    Type(Text);
+    Perform("{\"kind\": \"paste\", \"text\": " + Quoted(Text) + "}");
 }
 
 void UserInput::Click(TControl& Control)
@@ -171,19 +179,27 @@ bool UserInput::WaitFor(const std::function<bool()>& Condition, int Milliseconds
 }
 
 // The browser's user closes the boxes (Enter); the watch hears of each
-// once it is gone. Nothing of the program runs while a box is up.
+// once it is gone. Nothing of the program runs while a box is up, so what
+// WhileUp does is written down first and done by the runner each time.
 struct UserInput::ErrorBoxCloser::Watch {
     explicit Watch(ErrorBoxCloser& Closer) : closer(Closer)
     {
-        if (Closer.whileUp_)
-            throw std::logic_error("nothing runs while the browser's error box is up");
-        SetCloseBoxes(true);
+        std::vector<std::string> WhileUp;
+        if (Closer.whileUp_) {
+            Recording = &WhileUp;
+            Closer.whileUp_();
+            Recording = nullptr;
+        }
+        std::string Json = "[";
+        for (const std::string& Request : WhileUp)
+            Json += (Json.size() > 1 ? ", " : "") + Request;
+        SetCloseBoxes(true, (Json + "]").c_str());
         Active = this;
     }
 
     ~Watch()
     {
-        SetCloseBoxes(false);
+        SetCloseBoxes(false, "[]");
         Active = nullptr;
     }
 
