@@ -29,7 +29,7 @@ def floor_page(site, folder):
                                           "document.querySelector('.zorbix-form input').value"), "the form")
         html = d.execute_script(
             "const copy = document.documentElement.cloneNode(true);"
-            "copy.querySelectorAll('script, link[rel=manifest]').forEach(e => e.remove());"
+            "copy.querySelectorAll('script, link[rel=manifest], link[rel=preload]').forEach(e => e.remove());"
             "copy.querySelectorAll('input').forEach((e, i) => e.setAttribute('value', "
             "document.querySelectorAll('input')[i].value));"
             "return '<!doctype html>' + copy.outerHTML")
@@ -46,6 +46,9 @@ def first_paint(url, warm):
         cold = wait_for(lambda: d.execute_script(FIRST_PAINT), "the first paint")
         if not warm:
             return cold
+        # A later visit: the drill's service worker has installed by then.
+        wait_for(lambda: d.execute_script("return !document.querySelector('script') || "
+                                          "!!navigator.serviceWorker.controller"), "the service worker")
         d.refresh()
         return wait_for(lambda: d.execute_script(FIRST_PAINT), "the first paint after a reload")
     finally:

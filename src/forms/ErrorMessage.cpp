@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -53,10 +52,9 @@ std::string Abbreviation(char32_t C)
     default:
         break;
     }
-    if (C >= 0x80 && C < 0xA0) {
-        char Code[8];
-        std::snprintf(Code, sizeof Code, "U+%04X", static_cast<unsigned>(C));
-        return Code;
+    if (C >= 0x80 && C < 0xA0) { // the C1 controls: U+0080 to U+009F
+        constexpr char Hex[] = "0123456789ABCDEF";
+        return std::string("U+00") + Hex[C >> 4] + Hex[C & 0xF];
     }
     return {};
 }

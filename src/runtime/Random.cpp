@@ -1,7 +1,12 @@
 #include "Random.h"
 
-#include <chrono>
 #include <random>
+
+#if defined(__EMSCRIPTEN__)
+#include <time.h>
+#else
+#include <chrono>
+#endif
 
 namespace {
 
@@ -13,10 +18,19 @@ std::mt19937& Generator()
 
 std::uint32_t MillisecondsSinceMidnightUtc()
 {
+    // The clock counts UTC without leap seconds, so every day is 86 400 000 ms.
+#if defined(__EMSCRIPTEN__)
+    // libc++'s system_clock brings its error texts and printf along: a
+    // quarter of the page's code.
+    timespec Now{};
+    timespec_get(&Now, TIME_UTC);
+    const auto SinceEpoch
+        = static_cast<std::uint64_t>(Now.tv_sec) * 1000 + static_cast<std::uint64_t>(Now.tv_nsec) / 1'000'000;
+#else
     using namespace std::chrono;
-    const auto SinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-    // system_clock counts UTC without leap seconds, so every day is 86 400 000 ms.
-    return static_cast<std::uint32_t>(SinceEpoch.count() % 86'400'000);
+    const auto SinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+#endif
+    return static_cast<std::uint32_t>(SinceEpoch % 86'400'000);
 }
 
 } // namespace

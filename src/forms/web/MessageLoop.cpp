@@ -15,14 +15,17 @@ void zorbix_close(int Element);
 }
 
 namespace {
-
 std::function<void()> WhenLoopEnds;
+}
 
-void EndLoop(void*)
+// Once the event that ended the loop is done.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorbix_loop_ended()
 {
     if (auto Ended = std::move(WhenLoopEnds))
         Ended();
 }
+
+namespace {
 
 // clang-format off
 // The next event a test's program has yet to handle: its kind (0: none),
@@ -31,7 +34,11 @@ EM_JS(int, NextQueuedEvent, (int* Numbers), {
     const event = window.Zorbix.queue.shift();
     if (!event) return 0;
     event[1].forEach((value, i) => { HEAP32[(Numbers >> 2) + i] = value; });
-    return ["zorbix_focus_left", "zorbix_clicked", "zorbix_close"].indexOf(event[0]) + 1;
+    return ["zorbix_focus_left", "zorbix_clicked", "zorbix_close", "zorbix_loop_ended"].indexOf(event[0]) + 1;
+});
+// Not emscripten_async_call: that brings the runtime's whole browser library.
+EM_JS(void, CallLoopEndedLater, (), {
+    setTimeout(() => window.Zorbix.call("zorbix_loop_ended", []), 0);
 });
 EM_JS(void, SetBlocked, (bool Blocked), { window.Zorbix.blocked = Blocked; });
 EM_JS(bool, SetBusy, (bool Busy), {
@@ -51,7 +58,7 @@ void Toolkit::RunMessageLoop(std::function<void()> WhenEnded)
 
 void Toolkit::QuitMessageLoop()
 {
-    emscripten_async_call(EndLoop, nullptr, 0);
+    CallLoopEndedLater();
 }
 
 // The events that waited while a test drove the program, in order; input
@@ -67,6 +74,8 @@ void Toolkit::ProcessMessages()
             zorbix_clicked(Numbers[0]);
         else if (Kind == 3)
             zorbix_close(Numbers[0]);
+        else if (Kind == 4)
+            zorbix_loop_ended();
         SetBusy(WasBusy);
     }
 }
