@@ -11,6 +11,9 @@ import sys
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -58,6 +61,11 @@ class Drill:
     def click(self, element):
         ActionChains(self.d).click(element).perform()
 
+    def tap(self, element):
+        actions = ActionBuilder(self.d, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to(element).pointer_down().pointer_up()
+        actions.perform()
+
     def box(self):
         return self.js("const x = document.querySelector('dialog[open]');"
                        "return x && {role: x.getAttribute('role'), name: x.getAttribute('aria-label'),"
@@ -86,9 +94,10 @@ def drill_page(url, phone=False):
     d = chromium()
     try:
         if phone:
-            # Narrower than any desktop browser window can be.
+            # Narrower than any desktop browser window can be, and touched.
             d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                               {"width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+            d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         d.get(url)
         yield d, Drill(d)
     finally:
@@ -233,7 +242,18 @@ def narrow_screen(site):
         w.keys(str(w.product()), Keys.TAB)
         check(w.panel() == fact("right"), "the scaled window works")
         shoot(d, "web-narrow.png")
-        print(f"narrow screen: the window scaled to {width:.0f} px")
+        # A tap is a click: on a factor box it checks the answer, on the
+        # button it checks and ends.
+        product = w.product()
+        w.keys(Keys.TAB, str(product + 1))
+        w.tap(w.element("Zweiter Faktor"))
+        check(w.panel() == fact("wrong", product), f"a tap on a factor box: {w.panel()!r}")
+        w.tap(w.element("Ergebnis"))
+        w.keys(Keys.END, Keys.BACKSPACE * 12, str(w.product()))
+        w.tap(w.button())
+        wait_for(lambda: w.panel() == fact("summary", 2, 3), "the summary after a tap on the button")
+        wait_for(w.window_gone, "the end", timeout=8)
+        print(f"narrow screen: the window scaled to {width:.0f} px, taps check and end")
 
 
 def single_page():
