@@ -199,6 +199,17 @@ def whole_drill(site):
         print(f"whole drill: summary held {held:.2f} s, then the window went; started again from zero")
 
 
+def press_that_keeps_no_focus(site):
+    # As in Safari, and in Firefox on a Mac: a press on a button leaves the
+    # focus where it was, unless the page moves it.
+    with drill_page(site.url) as (d, w):
+        w.js("addEventListener('mousedown', (e) => { if (e.target.tagName === 'BUTTON') e.preventDefault(); }, true)")
+        w.keys(str(w.product()))
+        w.click(w.button())
+        wait_for(lambda: w.panel() == fact("summary", 1, 1), "the answer counted before the summary")
+        print("a browser that focuses no button on a press: the answer is checked all the same")
+
+
 def close_box(site):
     with drill_page(site.url) as (d, w):
         w.keys("abc")
@@ -288,6 +299,7 @@ def main():
     try:
         narrow_screen(site)
         whole_drill(site)
+        press_that_keeps_no_focus(site)
         close_box(site)
         accessibility(site)
     finally:

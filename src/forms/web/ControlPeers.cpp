@@ -50,6 +50,14 @@ EM_JS(int, NewElement, (int Client, int Kind), {
     } else if (Kind === 2) {
         element.type = "button";
         element.addEventListener("click", () => Z.call("zorbix_clicked", [Z.idOf(element)]));
+        // The press takes the focus, and so checks what it leaves (Safari,
+        // and Firefox on a Mac, would leave it where it was); the browser
+        // must not move it again once an error box holds it.
+        element.addEventListener("mousedown", (event) => {
+            if (event.button !== 0) return;
+            element.focus();
+            event.preventDefault();
+        });
     } else {
         // Only shows things: a press on it leaves the focus where it is.
         element.addEventListener("mousedown", (event) => event.preventDefault());
