@@ -175,7 +175,6 @@ void ControlWindow::SetFont(const FontDescription& Font)
 
 void ControlWindow::SetTabStop(bool TabStop)
 {
-    tabStop_ = TabStop;
     SetElementTabStop(element_, TabStop);
 }
 

@@ -2,8 +2,6 @@
 
 #include "forms/Toolkit.h"
 
-#include <optional>
-
 class FormWindow;
 
 // A control's element, placed in its form's client area.
@@ -15,7 +13,6 @@ public:
     ControlWindow& operator=(const ControlWindow&) = delete;
 
     int Element() const { return element_; }
-    bool TabStop() const { return tabStop_; }
 
     std::string Text() const override;
     void SetText(const std::string& Value) override;
@@ -35,7 +32,6 @@ public:
 private:
     ControlEvents& events_;
     int element_;
-    bool tabStop_ = false;
 };
 
 // The control whose element that is, if it is one made here.
