@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A real screen reader (Orca) on the real program: it names the answer box,
 # speaks the verdict when the focus arrives on "Beenden", announces the
-# error box as an alert with its message, and repeats no old verdict.
+# error box as an alert with its message, repeats no old verdict, and the
+# program ends cleanly.
 set -euo pipefail
 program="$1"
 source "$(dirname "$0")/x11-session.sh"
@@ -47,5 +48,6 @@ sleep 1
 
 [ "$(spoken | grep -cF -- "$wrong_prefix")" -eq 1 ] || { spoken; fail "an old verdict was repeated"; }
 xdotool key alt+F4
-wait_exit "$PROGRAM_PID" 5
+wait_exit "$PROGRAM_PID" 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "exit code $EXIT_STATUS"
 echo "PASS"
