@@ -29,6 +29,8 @@ packages=(
     sway wtype grim qt6-wayland libwayland-dev
     # the program for the web browser, and its test in headless Chromium
     emscripten chromium chromium-driver python3-selenium
+    # the same in Safari's engine (WebKitGTK) and in Firefox, over WebDriver BiDi
+    webkit2gtk-driver firefox-esr python3-websocket
     # test: reading the window through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )

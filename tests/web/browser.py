@@ -1,17 +1,31 @@
-"""Headless Chromium through WebDriver, and the site served on 127.0.0.1
-only, for the tests of the drill in the browser."""
+"""The three browser engines, each behind the same small interface, and the
+site served on 127.0.0.1 only, for the tests of the drill in the browser:
+Chromium and WebKit (Safari's engine, as WebKitGTK) through WebDriver,
+Firefox through WebDriver BiDi. Every key and click is real input.
+
+    browser = open_browser("webkit")"""
 
 import atexit
 import functools
 import http.server
 import os
 import shutil
+import subprocess
 import tempfile
 import threading
 import time
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import bidi
+
+ENGINES = ("chromium", "webkit", "firefox")
 
 
 class Site:
@@ -36,18 +50,280 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def chromium():
-    """A fresh headless Chromium with a profile of its own."""
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    profile = tempfile.mkdtemp(prefix="zorbix-chromium-")
-    # Gone with the test, once the browser that used it has quit.
-    atexit.register(shutil.rmtree, profile, True)
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     f"--user-data-dir={profile}", "--window-size=800,600", "--lang=de-DE"):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+class Browser:
+    """What every engine offers the tests. Keys are Selenium's `Keys` or
+    plain text; they go to the focused element."""
+
+    name = ""
+    version = ""
+    # What an engine's driver cannot do, said once in the test's output.
+    can_touch = True
+    can_read_live_regions = True
+
+    def open(self, url): raise NotImplementedError
+    def reload(self): raise NotImplementedError
+    def js(self, script, *args): raise NotImplementedError
+    def keys(self, *keys): raise NotImplementedError
+    def chord(self, modifier, key): raise NotImplementedError
+    def pointer(self, kind, x, y, *steps):
+        """A mouse or touch pointer to (x, y) of the viewport, then pointerDown/pointerUp."""
+        raise NotImplementedError
+
+    # Where a user aims: the middle of what is seen of the element. No
+    # driver's own check comes between, so a click on a page held inert by
+    # the error box lands as the user's would.
+    def at(self, element):
+        return self.js("const r = arguments[0].getBoundingClientRect();"
+                       "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", element)
+
+    def click(self, element):
+        self.pointer("mouse", *self.at(element), "pointerDown", "pointerUp")
+
+    def press(self, element):
+        self.pointer("mouse", *self.at(element), "pointerDown")
+
+    def release(self, element):
+        self.pointer("mouse", *self.at(element), "pointerUp")
+
+    def tap(self, element):
+        self.pointer("touch", *self.at(element), "pointerDown", "pointerUp")
+    def paste(self, text): raise NotImplementedError
+    def screenshot(self, path): raise NotImplementedError
+    def other_tab_and_back(self): raise NotImplementedError
+    def quit(self): raise NotImplementedError
+
+    def accessible(self, name, role):
+        """Whether the page has an element of that computed name and role."""
+        raise NotImplementedError
+
+    def find(self, selector):
+        return self.js("return document.querySelector(arguments[0])", selector)
+
+    @property
+    def title(self):
+        return self.js("return document.title")
+
+    def describe(self):
+        return f"{self.name} {self.version}"
+
+
+class SeleniumBrowser(Browser):
+    def __init__(self, driver):
+        self.d = driver
+
+    def open(self, url):
+        self.d.get(url)
+
+    def reload(self):
+        self.d.refresh()
+
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def find(self, selector):
+        found = self.d.find_elements(By.CSS_SELECTOR, selector)
+        return found[0] if found else None
+
+    def keys(self, *keys):
+        ActionChains(self.d).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.d).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def pointer(self, kind, x, y, *steps):
+        actions = ActionBuilder(self.d, mouse=PointerInput(kind, kind))
+        actions.pointer_action.move_to_location(x, y)
+        for step in steps:
+            {"pointerDown": actions.pointer_action.pointer_down, "pointerUp": actions.pointer_action.pointer_up}[step]()
+        actions.perform()
+
+    def screenshot(self, path):
+        self.d.save_screenshot(path)
+
+    def other_tab_and_back(self):
+        page = self.d.current_window_handle
+        self.d.switch_to.new_window("tab")
+        self.d.close()
+        self.d.switch_to.window(page)
+
+    def quit(self):
+        self.d.quit()
+
+
+class Chromium(SeleniumBrowser):
+    name = "Chromium"
+
+    def __init__(self, phone=False):
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        profile = tempfile.mkdtemp(prefix="zorbix-chromium-")
+        # Gone with the test, once the browser that used it has quit.
+        atexit.register(shutil.rmtree, profile, True)
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         f"--user-data-dir={profile}", "--window-size=800,600", "--lang=de-DE"):
+            options.add_argument(argument)
+        super().__init__(webdriver.Chrome(service=ChromeService("/usr/bin/chromedriver"), options=options))
+        self.version = self.d.capabilities["browserVersion"]
+        if phone:
+            # Narrower than any desktop browser window can be, and touched.
+            self.cdp("Emulation.setDeviceMetricsOverride",
+                     {"width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def cdp(self, command, params):
+        return self.d.execute_cdp_cmd(command, params)
+
+    def paste(self, text):
+        # The clipboard is the browser's own; Ctrl+V pastes from it as a user's would.
+        self.cdp("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        error = self.d.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(() => arguments[1](''), (e) => arguments[1](String(e)))",
+            text)
+        if error:
+            raise AssertionError("cannot fill the clipboard: " + error)
+        self.chord(Keys.CONTROL, "v")
+
+    def accessible(self, name, role):
+        return role in self.accessibility_tree().get(name, {}).get("roles", ())
+
+    def live_region(self, name):
+        return self.accessibility_tree().get(name, {}).get("live")
+
+    def accessibility_tree(self):
+        seen = {}
+        for node in self.cdp("Accessibility.getFullAXTree", {})["nodes"]:
+            name = node.get("name", {}).get("value")
+            if not name:
+                continue
+            entry = seen.setdefault(name, {"roles": set()})
+            entry["roles"].add(node.get("role", {}).get("value"))
+            for prop in node.get("properties", []):
+                if prop["name"] == "live":
+                    entry["live"] = prop["value"].get("value")
+        return seen
+
+
+class XServer:
+    """A private Xvfb display, for a browser that has no headless mode."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                         "-nolisten", "tcp"], pass_fds=(write,),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            self.display = ":" + numbers.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class WebKit(SeleniumBrowser):
+    name = "WebKitGTK"
+    # WebKitWebDriver has no touch pointer, and no accessibility tree: it
+    # computes names and roles, but not whether a region is live.
+    can_touch = False
+    can_read_live_regions = False
+
+    def __init__(self, phone=False):
+        self.x = XServer()
+        os.environ["DISPLAY"] = self.x.display
+        # No screen reader here: the accessibility bus is not looked for.
+        os.environ["NO_AT_BRIDGE"] = "1"
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        options.add_argument("--automation")
+        try:
+            super().__init__(webdriver.WebKitGTK(options=options))
+        except Exception:
+            self.x.stop()
+            raise
+        self.version = self.d.capabilities.get("browserVersion", "")
+        if phone:
+            self.d.set_window_size(360, 640)
+        else:
+            self.d.set_window_size(800, 600)
+
+    def paste(self, text):
+        # The clipboard of the display the browser is on, filled as another
+        # program would; Ctrl+V pastes from it.
+        subprocess.run(["xclip", "-selection", "clipboard", "-loops", "1"], input=text.encode(), check=True,
+                       env={**os.environ, "DISPLAY": self.x.display}, timeout=5)
+        self.chord(Keys.CONTROL, "v")
+
+    def accessible(self, name, role):
+        for element in self.d.find_elements(By.CSS_SELECTOR, "[aria-label], button, input, [role]"):
+            if element.accessible_name == name and element.aria_role == role:
+                return True
+        return False
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            self.x.stop()
+
+
+class Firefox(Browser):
+    name = "Firefox"
+    can_read_live_regions = False
+
+    def __init__(self, phone=False):
+        self.f = bidi.Firefox(800, 600)
+        self.version = self.f.version
+        if phone:
+            self.f.set_viewport(360, 640)
+
+    def open(self, url):
+        self.f.navigate(url)
+
+    def reload(self):
+        self.f.reload()
+
+    def js(self, script, *args):
+        return self.f.call(script, *args)
+
+    def keys(self, *keys):
+        actions = []
+        for key in "".join(keys):
+            actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        self.f.perform([{"type": "key", "id": "keyboard", "actions": actions}])
+
+    def chord(self, modifier, key):
+        self.f.perform([{"type": "key", "id": "keyboard", "actions": [
+            {"type": "keyDown", "value": modifier}, {"type": "keyDown", "value": key},
+            {"type": "keyUp", "value": key}, {"type": "keyUp", "value": modifier}]}])
+
+    def pointer(self, kind, x, y, *steps):
+        self.f.perform([{"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
+                         "actions": [{"type": "pointerMove", "x": x, "y": y}] +
+                                    [{"type": step, "button": 0} for step in steps]}])
+
+    def paste(self, text):
+        # The page may write the clipboard in answer to a user's action.
+        self.f.call("await navigator.clipboard.writeText(arguments[0])", text, user_activation=True)
+        self.chord(Keys.CONTROL, "v")
+
+    def screenshot(self, path):
+        self.f.screenshot(path)
+
+    def other_tab_and_back(self):
+        self.f.other_tab_and_back()
+
+    def accessible(self, name, role):
+        return bool(self.f.locate_accessible(name, role))
+
+    def quit(self):
+        self.f.quit()
+
+
+def open_browser(engine, phone=False):
+    """A fresh browser of that engine with a profile of its own; on a
+    phone-sized screen if asked."""
+    return {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}[engine](phone=phone)
 
 
 def wait_for(condition, what, timeout=10):

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""The whole drill in headless Chromium with real keys and clicks through
-WebDriver: the site from a server on 127.0.0.1, the single page from
-file://, and the site again offline after one visit.
-    drill_end_to_end.py SITE-FOLDER SINGLE-PAGE"""
+"""The whole drill in one browser engine (chromium, webkit or firefox) with
+real keys, clicks and taps: the site from a server on 127.0.0.1, the single
+page from file://, and the site again offline after one visit.
+    drill_end_to_end.py ENGINE SITE-FOLDER SINGLE-PAGE"""
 
 import contextlib
 import os
@@ -10,41 +10,36 @@ import shutil
 import sys
 import time
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Site, chromium, screenshots_folder, wait_for  # noqa: E402
+from browser import Site, open_browser, screenshots_folder, wait_for  # noqa: E402
 from drill_facts import fact  # noqa: E402
 
-SITE, PAGE = sys.argv[1], sys.argv[2]
+ENGINE, SITE, PAGE = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
 class Drill:
     """The drill's window on a page, as a user sees and uses it."""
 
-    def __init__(self, driver):
-        self.d = driver
+    def __init__(self, browser):
+        self.b = browser
         wait_for(lambda: self.js("return !!document.querySelector('.zorbix-form:not([hidden]) input')"),
                  "the window")
         wait_for(lambda: self.value("Erster Faktor"), "the first task")
 
     def js(self, script, *args):
-        return self.d.execute_script(script, *args)
+        return self.b.js(script, *args)
 
     def element(self, name):
-        return self.d.find_element(By.CSS_SELECTOR, f'.zorbix-form [aria-label="{name}"]')
+        return self.b.find(f'.zorbix-form [aria-label="{name}"]')
 
     def button(self):
-        return self.d.find_element(By.CSS_SELECTOR, ".zorbix-button")
+        return self.b.find(".zorbix-button")
 
     def value(self, name):
-        return self.element(name).get_attribute("value")
+        return self.js("return arguments[0].value", self.element(name))
 
     def panel(self):
         return self.js("const p = document.querySelector('.zorbix-panel'); return p ? p.textContent : null")
@@ -56,15 +51,13 @@ class Drill:
         return int(self.value("Erster Faktor")) * int(self.value("Zweiter Faktor"))
 
     def keys(self, *keys):
-        ActionChains(self.d).send_keys(*keys).perform()
+        self.b.keys(*keys)
 
     def click(self, element):
-        ActionChains(self.d).click(element).perform()
+        self.b.click(element)
 
     def tap(self, element):
-        actions = ActionBuilder(self.d, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
-        actions.pointer_action.move_to(element).pointer_down().pointer_up()
-        actions.perform()
+        self.b.tap(element)
 
     def box(self):
         return self.js("const x = document.querySelector('dialog[open]');"
@@ -91,23 +84,25 @@ def check(condition, what):
 @contextlib.contextmanager
 def drill_page(url, phone=False):
     """A fresh browser showing the drill at url; on a phone-sized screen if asked."""
-    d = chromium()
+    b = open_browser(ENGINE, phone=phone)
+    if not drill_page.told:
+        print("in", b.describe())
+        drill_page.told = True
     try:
-        if phone:
-            # Narrower than any desktop browser window can be, and touched.
-            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                              {"width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True})
-            d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        d.get(url)
-        yield d, Drill(d)
+        b.open(url)
+        yield b, Drill(b)
     finally:
-        d.quit()
+        b.quit()
 
 
-def shoot(driver, name):
+drill_page.told = False
+
+
+def shoot(browser, name):
+    """The README's pictures are Chromium's."""
     folder = screenshots_folder()
-    if os.path.isdir(folder):
-        driver.save_screenshot(os.path.join(folder, name))
+    if ENGINE == "chromium" and os.path.isdir(folder):
+        browser.screenshot(os.path.join(folder, name))
 
 
 def whole_drill(site):
@@ -130,7 +125,7 @@ def whole_drill(site):
         second = w.product()
         w.keys(Keys.TAB, str(second + 1))
         check(w.value("Ergebnis") == str(second + 1), "the old answer was not replaced")
-        ActionChains(d).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        d.chord(Keys.SHIFT, Keys.TAB)
         check(w.panel() == fact("wrong", second) and w.focus() == fact("button"), f"wrong answer: {w.panel()!r}")
 
         # A bad answer: the box, closed by Return, changes nothing; the focus
@@ -149,7 +144,7 @@ def whole_drill(site):
         w.keys(Keys.TAB, "12 ", )
         w.click(w.element("Erster Faktor"))
         w.expect_box("12 ")
-        w.click(d.find_element(By.CSS_SELECTOR, "dialog[open] button"))
+        w.click(d.find("dialog[open] button"))
         wait_for(lambda: not w.box(), "the box to close")
         check(w.focus() == "Erster Faktor", f"focus after OK: {w.focus()}")
 
@@ -166,11 +161,11 @@ def whole_drill(site):
         w.click(w.element("Ergebnis"))
         w.js("arguments[0].select()", w.element("Ergebnis"))
         w.keys("xyz")
-        ActionChains(d).click_and_hold(w.button()).perform()
+        d.press(w.button())
         w.expect_box("xyz")
         w.keys(Keys.RETURN)
         wait_for(lambda: not w.box(), "the box to close")
-        ActionChains(d).release(w.button()).perform()
+        d.release(w.button())
         time.sleep(0.3)
         check(w.panel() == fact("right") and w.focus() == fact("button"), f"after the held press: {w.panel()!r}")
 
@@ -187,8 +182,9 @@ def whole_drill(site):
         wait_for(w.window_gone, "the end", timeout=8)
         held = time.monotonic() - start
         check(3.8 <= held <= 6, f"held {held:.2f} s")
-        again = d.find_element(By.CSS_SELECTOR, "a.zorbix-again")
-        check("Kleiner Zorbix Multiplikation" in again.text, f"the way back: {again.text!r}")
+        again = d.find("a.zorbix-again")
+        again_text = w.js("return arguments[0].textContent", again)
+        check("Kleiner Zorbix Multiplikation" in again_text, f"the way back: {again_text!r}")
 
         # Started again: from zero, the focus in the answer box.
         w.click(again)
@@ -210,17 +206,43 @@ def press_that_keeps_no_focus(site):
         print("a browser that focuses no button on a press: the answer is checked all the same")
 
 
+def tab_order_and_boxes_closed_by_click(site):
+    with drill_page(site.url) as (d, w):
+        # Shift+Tab goes round the window's two tab stops backwards.
+        w.keys(str(w.product()))
+        d.chord(Keys.SHIFT, Keys.TAB)
+        check(w.focus() == fact("button") and w.panel() == fact("right"),
+              f"Shift+Tab from the answer box went to {w.focus()!r}")
+        d.chord(Keys.SHIFT, Keys.TAB)
+        check(w.focus() == "Ergebnis", f"Shift+Tab from the button went to {w.focus()!r}")
+        w.keys("abc")
+        d.chord(Keys.SHIFT, Keys.TAB)
+        w.expect_box("abc")
+        w.keys(Keys.RETURN)
+        wait_for(lambda: not w.box(), "the box to close")
+        check(w.focus() == fact("button"), f"after the box of Shift+Tab: focus on {w.focus()!r}")
+        # A click on the button with a bad answer: the box, closed by a click
+        # on OK; the first Space on the button then ends the drill.
+        w.keys(Keys.TAB, str(w.product()), Keys.TAB, Keys.TAB, "xyz")
+        w.click(w.button())
+        w.expect_box("xyz")
+        w.click(d.find("dialog[open] button"))
+        wait_for(lambda: not w.box(), "the box to close")
+        check(w.focus() == fact("button"), f"after OK: focus on {w.focus()!r}")
+        w.keys(Keys.SPACE)
+        wait_for(lambda: w.panel() == fact("summary", 2, 2), "the summary after one Space")
+        print("Shift+Tab keeps to the window's tab order; after a box closed by a click, one Space ends")
+
+
 def close_box(site):
     with drill_page(site.url) as (d, w):
         w.keys("abc")
         # The page losing the focus to another tab is no exit: no check, and
         # coming back finds the focus where it was.
-        page = d.current_window_handle
-        d.switch_to.new_window("tab")
-        d.switch_to.window(page)
+        d.other_tab_and_back()
         time.sleep(0.3)
         check(not w.box() and w.focus() == "Ergebnis", f"after another tab: box {w.box()}, focus {w.focus()}")
-        close = d.find_element(By.CSS_SELECTOR, '.zorbix-close[aria-label="Schließen"]')
+        close = d.find('.zorbix-close[aria-label="Schließen"]')
         w.click(close)
         wait_for(w.window_gone, "the window to close", timeout=2)
         check(not w.box() and w.panel() in ("", None), "the pending answer was checked")
@@ -230,41 +252,42 @@ def close_box(site):
 def accessibility(site):
     with drill_page(site.url) as (d, w):
         w.keys(str(w.product()), Keys.TAB)
-        nodes = d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        seen = {}
-        for node in nodes:
-            role = node.get("role", {}).get("value")
-            name = node.get("name", {}).get("value")
-            props = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
-            if role in ("textbox", "button", "status") and name:
-                seen[name] = (role, props.get("live"))
-        expected = {"Erster Faktor": ("textbox", None), "Zweiter Faktor": ("textbox", None),
-                    "Ergebnis": ("textbox", None), fact("button"): ("button", None),
-                    "Anzeige": ("status", "polite"), "Schließen": ("button", None)}
-        for name, what in expected.items():
-            check(seen.get(name) == what, f"{name}: {seen.get(name)} in {seen}")
-        print("names and the live region as a screen reader reads them")
+        expected = {"Erster Faktor": "textbox", "Zweiter Faktor": "textbox", "Ergebnis": "textbox",
+                    fact("button"): "button", "Anzeige": "status", "Schließen": "button"}
+        for name, role in expected.items():
+            check(d.accessible(name, role), f"no {role} named {name!r}")
+        if d.can_read_live_regions:
+            check(d.live_region("Anzeige") == "polite", f"the panel is live: {d.live_region('Anzeige')}")
+            print("names, roles and the live region as a screen reader reads them")
+        else:
+            print(f"names and roles as a screen reader reads them; {d.name}'s driver cannot tell "
+                  "whether a region is live, left out here")
 
 
 def narrow_screen(site):
     with drill_page(site.url, phone=True) as (d, w):
-        width = w.js("return document.querySelector('.zorbix-form').getBoundingClientRect().width")
-        check(width <= 360, f"the window is {width} px wide on a 360 px screen")
+        # 360 px where the engine can be that narrow (WebKitGTK's window
+        # stops at 447): narrower than the window in every engine.
+        width, screen = w.js("return [document.querySelector('.zorbix-form').getBoundingClientRect().width,"
+                             " document.documentElement.clientWidth]")
+        check(width <= screen < 540, f"the window is {width} px wide on a {screen} px screen")
         w.keys(str(w.product()), Keys.TAB)
         check(w.panel() == fact("right"), "the scaled window works")
         shoot(d, "web-narrow.png")
         # A tap is a click: on a factor box it checks the answer, on the
         # button it checks and ends.
+        tap = w.tap if d.can_touch else w.click
         product = w.product()
         w.keys(Keys.TAB, str(product + 1))
-        w.tap(w.element("Zweiter Faktor"))
+        tap(w.element("Zweiter Faktor"))
         check(w.panel() == fact("wrong", product), f"a tap on a factor box: {w.panel()!r}")
-        w.tap(w.element("Ergebnis"))
+        tap(w.element("Ergebnis"))
         w.keys(Keys.END, Keys.BACKSPACE * 12, str(w.product()))
-        w.tap(w.button())
+        tap(w.button())
         wait_for(lambda: w.panel() == fact("summary", 2, 3), "the summary after a tap on the button")
         wait_for(w.window_gone, "the end", timeout=8)
-        print(f"narrow screen: the window scaled to {width:.0f} px, taps check and end")
+        how = "taps" if d.can_touch else f"clicks ({d.name}'s driver has no touch input)"
+        print(f"narrow screen: the window scaled to {width:.0f} px on {screen} px, {how} check and end")
 
 
 def single_page():
@@ -284,10 +307,10 @@ def single_page():
 
 def offline(site):
     with drill_page(site.url) as (d, w):
-        wait_for(lambda: d.execute_script("return !!navigator.serviceWorker.controller") or d.refresh(),
+        wait_for(lambda: d.js("return !!navigator.serviceWorker.controller") or d.reload(),
                  "the service worker", timeout=15)
         site.stop()
-        d.refresh()
+        d.reload()
         w = Drill(d)
         w.keys(str(w.product()), Keys.TAB)
         check(w.panel() == fact("right"), "offline")
@@ -299,6 +322,7 @@ def main():
     try:
         narrow_screen(site)
         whole_drill(site)
+        tab_order_and_boxes_closed_by_click(site)
         press_that_keeps_no_focus(site)
         close_box(site)
         accessibility(site)

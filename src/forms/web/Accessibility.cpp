@@ -1,30 +1,17 @@
 #include "Accessibility.h"
 
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-EM_JS(void, SetAriaLabel, (int Element, const char* Name), {
-    const name = UTF8ToString(Name);
-    if (name) window.Zorbix.elements[Element].setAttribute("aria-label", name);
-});
-
-EM_JS(void, SetLive, (int Element), {
-    const element = window.Zorbix.elements[Element];
-    element.setAttribute("role", "status");
-    element.setAttribute("aria-live", "polite");
-});
-// clang-format on
-
-} // namespace
+// In Accessibility.js.
+extern "C" {
+void zorbix_set_aria_label(int Element, const char* Name);
+void zorbix_make_live(int Element);
+}
 
 void Accessibility::SetName(int Element, const std::string& Name)
 {
-    SetAriaLabel(Element, Name.c_str());
+    zorbix_set_aria_label(Element, Name.c_str());
 }
 
 void Accessibility::MakeLiveRegion(int Element)
 {
-    SetLive(Element);
+    zorbix_make_live(Element);
 }

@@ -5,69 +5,14 @@
 #include "forms/ErrorMessage.h"
 #include "forms/Toolkit.h"
 
-#include <emscripten.h>
+// In ErrorBox.js.
+extern "C" {
+void zorbix_show_box(const char* Caption, const char* Text);
+int zorbix_box_text_width(const char* Text);
+int zorbix_page_width();
+}
 
 namespace {
-
-// clang-format off
-EM_ASYNC_JS(void, ShowBox, (const char* Caption, const char* Text), {
-    const Z = window.Zorbix;
-    const returnTo = Z.focusTarget || document.activeElement;
-    const dialog = document.createElement("dialog");
-    dialog.className = "zorbix-error";
-    dialog.setAttribute("role", "alertdialog");
-    const caption = UTF8ToString(Caption);
-    dialog.setAttribute("aria-label", caption);
-    const header = document.createElement("header");
-    header.textContent = caption;
-    const body = document.createElement("div");
-    const stop = document.createElementNS("http://www.w3.org/2000/svg", "svg");
-    stop.setAttribute("viewBox", "0 0 32 32");
-    stop.setAttribute("width", "32");
-    stop.setAttribute("height", "32");
-    stop.setAttribute("role", "img");
-    stop.setAttribute("aria-label", "Fehler");
-    stop.innerHTML = "<circle cx='16' cy='16' r='15' fill='#c42b1c'/><path d='M10 10l12 12M22 10L10 22' stroke='#fff' stroke-width='3' stroke-linecap='round'/>";
-    const text = document.createElement("p");
-    text.textContent = UTF8ToString(Text);
-    body.append(stop, text);
-    const footer = document.createElement("footer");
-    const ok = document.createElement("button");
-    ok.type = "button";
-    ok.textContent = "OK";
-    ok.addEventListener("click", () => dialog.close());
-    // While it is up, its button keeps the focus whatever is clicked.
-    dialog.addEventListener("mousedown", (event) => { if (event.target !== ok) event.preventDefault(); });
-    footer.append(ok);
-    dialog.append(header, body, footer);
-    document.body.appendChild(dialog);
-    Z.dialog = dialog;
-    await new Promise((resolve) => {
-        dialog.addEventListener("close", resolve, {once: true});
-        dialog.showModal();
-        ok.focus();
-        // A test that closes every box: it sees it, its user presses Enter.
-        if (Z.closeBoxes) {
-            const frame = dialog.getBoundingClientRect();
-            Z.seenBoxes.push({caption: caption, text: text.textContent, stop: true, buttons: ["OK"],
-                              width: Math.round(frame.width), workArea: document.documentElement.clientWidth});
-            for (const request of Z.whileBoxUp.concat([{kind: "key", key: "Enter"}]))
-                Z.requests.push({request: request, resolve: () => {}});
-        }
-    });
-    dialog.remove();
-    Z.dialog = null;
-    if (returnTo && returnTo.isConnected) returnTo.focus();
-});
-EM_JS(int, BoxTextWidth, (const char* Text), {
-    if (!window.Zorbix.measure) window.Zorbix.measure = document.createElement("canvas").getContext("2d");
-    const context = window.Zorbix.measure;
-    context.font = "12px Liberation Sans, Arimo, Arial, sans-serif";
-    return Math.ceil(context.measureText(UTF8ToString(Text)).width);
-});
-
-EM_JS(int, PageWidth, (), { return document.documentElement.clientWidth; });
-// clang-format on
 
 // What the box adds around its text: its margins and the stop sign.
 constexpr int BoxChrome = 90;
@@ -76,7 +21,7 @@ constexpr int BoxChrome = 90;
 
 void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
 {
-    const auto Width = [](const std::string& T) { return BoxTextWidth(T.c_str()); };
-    const std::string Shown = FittedInTheMiddle(Text, MaxErrorBoxWidth(PageWidth()) - BoxChrome, Width);
-    ShowBox(Caption.c_str(), Shown.c_str());
+    const auto Width = [](const std::string& T) { return zorbix_box_text_width(T.c_str()); };
+    const std::string Shown = FittedInTheMiddle(Text, MaxErrorBoxWidth(zorbix_page_width()) - BoxChrome, Width);
+    zorbix_show_box(Caption.c_str(), Shown.c_str());
 }

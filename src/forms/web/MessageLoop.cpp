@@ -12,6 +12,12 @@ extern "C" {
 void zorbix_focus_left(int Element, int Next, int ByPress);
 void zorbix_clicked(int Element);
 void zorbix_close(int Element);
+// In MessageLoop.js.
+int zorbix_next_queued_event(int* Numbers);
+void zorbix_call_loop_ended_later();
+void zorbix_set_blocked(bool Blocked);
+bool zorbix_set_busy(bool Busy);
+void zorbix_drop_next_click_on_press_target();
 }
 
 namespace {
@@ -25,32 +31,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorbix_loop_ended()
         Ended();
 }
 
-namespace {
-
-// clang-format off
-// The next event a test's program has yet to handle: its kind (0: none),
-// and its numbers in Numbers.
-EM_JS(int, NextQueuedEvent, (int* Numbers), {
-    const event = window.Zorbix.queue.shift();
-    if (!event) return 0;
-    event[1].forEach((value, i) => { HEAP32[(Numbers >> 2) + i] = value; });
-    return ["zorbix_focus_left", "zorbix_clicked", "zorbix_close", "zorbix_loop_ended"].indexOf(event[0]) + 1;
-});
-// Not emscripten_async_call: that brings the runtime's whole browser library.
-EM_JS(void, CallLoopEndedLater, (), {
-    setTimeout(() => window.Zorbix.call("zorbix_loop_ended", []), 0);
-});
-EM_JS(void, SetBlocked, (bool Blocked), { window.Zorbix.blocked = Blocked; });
-EM_JS(bool, SetBusy, (bool Busy), {
-    const was = window.Zorbix.busy;
-    window.Zorbix.busy = Busy;
-    return was;
-});
-EM_JS(void, DropNextClickOnPressTarget, (), { window.Zorbix.dropClickOn = window.Zorbix.pressTarget || null; });
-// clang-format on
-
-} // namespace
-
 void Toolkit::RunMessageLoop(std::function<void()> WhenEnded)
 {
     WhenLoopEnds = std::move(WhenEnded);
@@ -58,7 +38,7 @@ void Toolkit::RunMessageLoop(std::function<void()> WhenEnded)
 
 void Toolkit::QuitMessageLoop()
 {
-    CallLoopEndedLater();
+    zorbix_call_loop_ended_later();
 }
 
 // The events that waited while a test drove the program, in order; input
@@ -66,8 +46,8 @@ void Toolkit::QuitMessageLoop()
 void Toolkit::ProcessMessages()
 {
     int Numbers[3] = {};
-    while (const int Kind = NextQueuedEvent(Numbers)) {
-        const bool WasBusy = SetBusy(true);
+    while (const int Kind = zorbix_next_queued_event(Numbers)) {
+        const bool WasBusy = zorbix_set_busy(true);
         if (Kind == 1)
             zorbix_focus_left(Numbers[0], Numbers[1], Numbers[2]);
         else if (Kind == 2)
@@ -76,18 +56,18 @@ void Toolkit::ProcessMessages()
             zorbix_close(Numbers[0]);
         else if (Kind == 4)
             zorbix_loop_ended();
-        SetBusy(WasBusy);
+        zorbix_set_busy(WasBusy);
     }
 }
 
 void Toolkit::BlockInput()
 {
-    SetBlocked(true);
+    zorbix_set_blocked(true);
 }
 
 void Toolkit::OpenInput()
 {
-    SetBlocked(false);
+    zorbix_set_blocked(false);
 }
 
 // A press is not captured by a window here: nothing to cancel.
@@ -98,5 +78,5 @@ void Toolkit::CancelMode() {}
 void Toolkit::DropPendingPress(FocusCause Cause)
 {
     if (Cause == FocusCause::MousePress)
-        DropNextClickOnPressTarget();
+        zorbix_drop_next_click_on_press_target();
 }

@@ -1,0 +1,74 @@
+// The error box: a modal dialog of the page with a stop sign and one OK
+// button, awaited by the program; the focus afterwards where the user moved it.
+
+mergeInto(LibraryManager.library, {
+    zorbix_show_box: function (captionText, messageText) {
+        return Asyncify.handleAsync(async () => {
+            const Z = window.Zorbix;
+            const returnTo = Z.focusTarget || document.activeElement;
+            const caption = UTF8ToString(captionText);
+            const dialog = document.createElement("dialog");
+            dialog.className = "zorbix-error";
+            dialog.setAttribute("role", "alertdialog");
+            dialog.setAttribute("aria-label", caption);
+            const header = document.createElement("header");
+            header.textContent = caption;
+            const body = document.createElement("div");
+            const stop = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+            stop.setAttribute("viewBox", "0 0 32 32");
+            stop.setAttribute("width", "32");
+            stop.setAttribute("height", "32");
+            stop.setAttribute("role", "img");
+            stop.setAttribute("aria-label", "Fehler");
+            stop.innerHTML =
+                "<circle cx='16' cy='16' r='15' fill='#c42b1c'/>" +
+                "<path d='M10 10l12 12M22 10L10 22' stroke='#fff' stroke-width='3' stroke-linecap='round'/>";
+            const text = document.createElement("p");
+            text.textContent = UTF8ToString(messageText);
+            body.append(stop, text);
+            const footer = document.createElement("footer");
+            const ok = document.createElement("button");
+            ok.type = "button";
+            ok.textContent = "OK";
+            ok.addEventListener("click", () => dialog.close());
+            // While it is up, its button keeps the focus whatever is clicked.
+            dialog.addEventListener("mousedown", (event) => {
+                if (event.target !== ok) event.preventDefault();
+            });
+            footer.append(ok);
+            dialog.append(header, body, footer);
+            document.body.appendChild(dialog);
+            Z.dialog = dialog;
+            await new Promise((resolve) => {
+                dialog.addEventListener("close", resolve, { once: true });
+                dialog.showModal();
+                ok.focus();
+                // A test that closes every box: it sees it, its user presses Enter.
+                if (Z.closeBoxes) {
+                    const frame = dialog.getBoundingClientRect();
+                    Z.seenBoxes.push({
+                        caption: caption,
+                        text: text.textContent,
+                        stop: true,
+                        buttons: ["OK"],
+                        width: Math.round(frame.width),
+                        workArea: document.documentElement.clientWidth,
+                    });
+                    for (const request of Z.whileBoxUp.concat([{ kind: "key", key: "Enter" }]))
+                        Z.requests.push({ request: request, resolve: () => {} });
+                }
+            });
+            dialog.remove();
+            Z.dialog = null;
+            if (returnTo && returnTo.isConnected) returnTo.focus();
+        });
+    },
+
+    zorbix_box_text_width: function (text) {
+        return Math.ceil(window.Zorbix.measure('12px "Liberation Sans", Arimo, Arial, sans-serif', UTF8ToString(text)).width);
+    },
+
+    zorbix_page_width: function () {
+        return document.documentElement.clientWidth;
+    },
+});

@@ -1,0 +1,108 @@
+// A form's frame on the page: title bar with a close box, the client area
+// for its controls, the window's own Tab order, its place on the page.
+
+mergeInto(LibraryManager.library, {
+    // Hidden until shown; returns its id, the client area's is the next.
+    zorbix_new_frame: function (captionText, left, top, width, height, colour, font) {
+        const Z = window.Zorbix;
+        const caption = UTF8ToString(captionText);
+        const frame = document.createElement("div");
+        frame.className = "zorbix-form";
+        frame.setAttribute("role", "group");
+        frame.setAttribute("aria-label", caption);
+        frame.style.width = width + "px";
+        frame.style.height = height + "px";
+        frame.hidden = true;
+        const title = document.createElement("div");
+        title.className = "zorbix-title";
+        const shown = document.createElement("span");
+        shown.textContent = caption;
+        const close = document.createElement("button");
+        close.type = "button";
+        close.className = "zorbix-close";
+        close.tabIndex = -1;
+        close.setAttribute("aria-label", "Schließen");
+        close.textContent = "\u2715";
+        title.append(shown, close);
+        const client = document.createElement("div");
+        client.className = "zorbix-client";
+        client.style.width = width - 2 + "px";
+        client.style.height = height - 32 + "px";
+        client.style.background = UTF8ToString(colour);
+        client.style.font = UTF8ToString(font);
+        frame.append(title, client);
+        document.body.appendChild(frame);
+        const id = Z.add(frame);
+        Z.add(client);
+        document.title = caption;
+        // A press where no control takes the focus leaves it where it is; the
+        // close box takes none and checks nothing.
+        frame.addEventListener("mousedown", (event) => {
+            const target = event.target;
+            if (target.tagName !== "INPUT" && !(target.tagName === "BUTTON" && target !== close)) event.preventDefault();
+        });
+        close.addEventListener("click", () => Z.call("zorbix_close", [id]));
+        // Tab and Shift+Tab lead from tab stop to tab stop, never out of the
+        // window. WebKitGTK may name Shift+Tab's key "Unidentified"; the
+        // key pressed is Tab all the same.
+        frame.addEventListener("keydown", (event) => {
+            const tab = event.key === "Tab" || event.code === "Tab";
+            if (!tab || event.altKey || event.ctrlKey || event.metaKey) return;
+            event.preventDefault();
+            const stops = (frame.tabOrder || []).filter((e) => e.dataset.tabStop);
+            if (!stops.length) return;
+            const at = stops.indexOf(document.activeElement);
+            const next = at < 0 ? stops[0] : stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length];
+            next.focus();
+            if (next.tagName === "INPUT") next.select();
+        });
+        // At its described place where the page has room; a window wider than
+        // the page scales down as one, and nothing reflows.
+        const fit = () => {
+            const room = document.documentElement.clientWidth - 16;
+            const scale = Math.min(1, room / width);
+            frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+            frame.style.left = 8 + Math.max(0, Math.min(left, room - width)) + "px";
+            frame.style.top = 8 + top + "px";
+        };
+        window.addEventListener("resize", fit);
+        frame.fit = fit;
+        fit();
+        return id;
+    },
+
+    zorbix_set_tab_chain: function (id, elements, count) {
+        const Z = window.Zorbix;
+        const order = [];
+        for (let i = 0; i < count; ++i) order.push(Z.elements[HEAP32[(elements >> 2) + i]]);
+        Z.elements[id].tabOrder = order;
+    },
+
+    zorbix_show_frame: function (id) {
+        window.Zorbix.elements[id].hidden = false;
+    },
+
+    zorbix_hide_frame: function (id) {
+        window.Zorbix.elements[id].hidden = true;
+    },
+
+    zorbix_focused_element: function () {
+        return window.Zorbix.idOf(document.activeElement);
+    },
+
+    // Painted on screen: the next frame is drawn, and the page has had its turn.
+    zorbix_next_frame: function () {
+        return Asyncify.handleAsync(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    },
+
+    zorbix_remove_frame: function (id) {
+        const Z = window.Zorbix;
+        const frame = Z.elements[id];
+        // Taken away, not left by the user: no focus change to report.
+        Z.quiet = true;
+        frame.remove();
+        Z.quiet = false;
+        window.removeEventListener("resize", frame.fit);
+        Z.elements[id] = Z.elements[id + 1] = null;
+    },
+});
