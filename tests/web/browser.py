@@ -88,6 +88,9 @@ class Browser:
     def tap(self, element):
         self.pointer("touch", *self.at(element), "pointerDown", "pointerUp")
     def paste(self, text): raise NotImplementedError
+
+    def undo(self):
+        self.chord(Keys.CONTROL, "z")
     def screenshot(self, path): raise NotImplementedError
     def other_tab_and_back(self): raise NotImplementedError
     def quit(self): raise NotImplementedError
@@ -253,6 +256,14 @@ class WebKit(SeleniumBrowser):
         subprocess.run(["xclip", "-selection", "clipboard", "-loops", "1"], input=text.encode(), check=True,
                        env={**os.environ, "DISPLAY": self.x.display}, timeout=5)
         self.chord(Keys.CONTROL, "v")
+
+    def undo(self):
+        # WebKitGTK keeps the undo history, but leaves the key to the shell:
+        # Safari and Epiphany bind Ctrl+Z (Cmd+Z) to the editing command,
+        # MiniBrowser binds nothing. The keys go to the page, then the
+        # command as those shells send it.
+        super().undo()
+        self.js("document.execCommand('undo')")
 
     def accessible(self, name, role):
         for element in self.d.find_elements(By.CSS_SELECTOR, "[aria-label], button, input, [role]"):

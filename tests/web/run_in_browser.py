@@ -24,7 +24,7 @@ var Module = {{arguments: {arguments}, output: [], exitCode: null,
 
 
 KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, "Enter": Keys.ENTER, "Home": Keys.HOME, "Delete": Keys.DELETE}
-CHORDS = {"ShiftTab": (Keys.SHIFT, Keys.TAB), "ShiftEnd": (Keys.SHIFT, Keys.END), "Undo": (Keys.CONTROL, "z")}
+CHORDS = {"ShiftTab": (Keys.SHIFT, Keys.TAB), "ShiftEnd": (Keys.SHIFT, Keys.END)}
 
 
 def perform(browser, request):
@@ -32,6 +32,8 @@ def perform(browser, request):
     kind = request["kind"]
     if kind == "key" and request["key"] in KEYS:
         browser.keys(KEYS[request["key"]])
+    elif kind == "key" and request["key"] == "Undo":
+        browser.undo()
     elif kind == "key":
         browser.chord(*CHORDS[request["key"]])
     elif kind == "type":
