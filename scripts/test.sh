@@ -3,7 +3,7 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
 # fuzzing run of the number conversion; then the Windows program, cross-built,
 # and its tests under Wine; then the program for the web browser, and its
-# test in headless Chromium.
+# tests in Chromium, WebKit and Firefox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,8 +19,10 @@ run() {
     fi
 }
 
-# The house style (.clang-format) holds in every source and test.
+# The house style (.clang-format) holds in every source and test; the
+# page's JavaScript passes its linter.
 run "format" bash -c "find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror"
+run "lint" npx --no-install eslint
 
 for preset in test asan fuzz windows web; do
     run "$preset build" scripts/build.sh "$preset"

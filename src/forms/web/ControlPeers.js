@@ -15,12 +15,13 @@ mergeInto(LibraryManager.library, {
             element.setAttribute("autocapitalize", "off");
             // A visit from another control starts a new undo history: Ctrl+Z
             // never reaches back past what the box held when the user came.
-            // Only a change of the value by script empties the browser's.
+            // A new type gives the box a new editor, and with it the browser
+            // lets go of the old one's steps (Chromium keeps a thousand of
+            // the page's otherwise); the text stays.
             element.addEventListener("focus", (event) => {
                 if (!Z.idOf(event.relatedTarget)) return;
-                const text = element.value;
-                element.value = "";
-                element.value = text;
+                element.type = "search";
+                element.type = "text";
             });
             // The focus moved on: to another control of the library, or away.
             element.addEventListener("focusout", (event) => {

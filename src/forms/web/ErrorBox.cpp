@@ -7,7 +7,7 @@
 
 // In ErrorBox.js.
 extern "C" {
-void zorbix_show_box(const char* Caption, const char* Text);
+void zorbix_await_error_box(const char* Caption, const char* Text);
 int zorbix_box_text_width(const char* Text);
 int zorbix_page_width();
 }
@@ -23,5 +23,5 @@ void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
 {
     const auto Width = [](const std::string& T) { return zorbix_box_text_width(T.c_str()); };
     const std::string Shown = FittedInTheMiddle(Text, MaxErrorBoxWidth(zorbix_page_width()) - BoxChrome, Width);
-    zorbix_show_box(Caption.c_str(), Shown.c_str());
+    zorbix_await_error_box(Caption.c_str(), Shown.c_str());
 }

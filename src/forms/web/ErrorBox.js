@@ -2,7 +2,7 @@
 // button, awaited by the program; the focus afterwards where the user moved it.
 
 mergeInto(LibraryManager.library, {
-    zorbix_show_box: function (captionText, messageText) {
+    zorbix_await_error_box: function (captionText, messageText) {
         return Asyncify.handleAsync(async () => {
             const Z = window.Zorbix;
             const returnTo = Z.focusTarget || document.activeElement;

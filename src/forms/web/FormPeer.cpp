@@ -15,7 +15,7 @@ void zorbix_set_tab_chain(int Frame, const int* Elements, int Count);
 void zorbix_show_frame(int Frame);
 void zorbix_hide_frame(int Frame);
 int zorbix_focused_element();
-void zorbix_next_frame();
+void zorbix_await_next_frame();
 void zorbix_remove_frame(int Frame);
 }
 
@@ -80,7 +80,7 @@ void FormWindow::Show()
 
 void FormWindow::Repaint()
 {
-    zorbix_next_frame();
+    zorbix_await_next_frame();
 }
 
 void FormWindow::Close()

@@ -91,7 +91,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Painted on screen: the next frame is drawn, and the page has had its turn.
-    zorbix_next_frame: function () {
+    zorbix_await_next_frame: function () {
         return Asyncify.handleAsync(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
     },
 

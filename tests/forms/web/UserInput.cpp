@@ -1,6 +1,6 @@
-// In the browser the test's user is WebDriver: each action is a request
-// that the test's runner (tests/web/run_in_browser.py) carries out with
-// real keys and clicks while the program waits; the events it causes wait
+// In the browser the test's user is the browser's driver: each action is a
+// request that the test's runner (tests/web/run_in_browser.py) carries out
+// with real keys and clicks while the program waits; the events it causes wait
 // in the library's queue until the program handles its messages.
 
 #include "../UserInput.h"
@@ -17,29 +17,14 @@
 #include <string>
 #include <vector>
 
+// In UserInput.js.
+extern "C" {
+void zorbix_await_user(const char* Request);
+void zorbix_set_close_boxes(bool Close, const char* WhileUp);
+char* zorbix_next_seen_box();
+}
+
 namespace {
-
-// clang-format off
-EM_ASYNC_JS(void, Ask, (const char* Request), {
-    const Z = window.Zorbix;
-    Z.queueing = true;
-    await Z.ask(JSON.parse(UTF8ToString(Request)));
-});
-
-// WhileUp: what the user does while each box is up, before the Enter.
-EM_JS(void, SetCloseBoxes, (bool Close, const char* WhileUp), {
-    const Z = window.Zorbix;
-    Z.closeBoxes = Close;
-    Z.whileBoxUp = Close ? JSON.parse(UTF8ToString(WhileUp)) : [];
-    Z.seenBoxes = [];
-});
-
-// The next box seen and closed, as JSON, or an empty text.
-EM_JS(char*, NextSeenBox, (), {
-    const box = window.Zorbix.seenBoxes.shift();
-    return allocateUTF8(box ? JSON.stringify(box) : "");
-});
-// clang-format on
 
 std::string Quoted(const std::string& Text)
 {
@@ -76,7 +61,7 @@ void Perform(const std::string& Request)
         Recording->push_back(Request);
         return;
     }
-    Ask(Request.c_str());
+    zorbix_await_user(Request.c_str());
     Settle();
 }
 
@@ -193,20 +178,20 @@ struct UserInput::ErrorBoxCloser::Watch {
         std::string Json = "[";
         for (const std::string& Request : WhileUp)
             Json += (Json.size() > 1 ? ", " : "") + Request;
-        SetCloseBoxes(true, (Json + "]").c_str());
+        zorbix_set_close_boxes(true, (Json + "]").c_str());
         Active = this;
     }
 
     ~Watch()
     {
-        SetCloseBoxes(false, "[]");
+        zorbix_set_close_boxes(false, "[]");
         Active = nullptr;
     }
 
     void Poll()
     {
         for (;;) {
-            char* Seen = NextSeenBox();
+            char* Seen = zorbix_next_seen_box();
             const std::string Json = Seen;
             free(Seen);
             if (Json.empty())
