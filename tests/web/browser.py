@@ -60,13 +60,23 @@ class Browser:
     can_touch = True
     can_read_live_regions = True
 
+    # What each engine's driver supplies.
     def open(self, url): raise NotImplementedError
     def reload(self): raise NotImplementedError
     def js(self, script, *args): raise NotImplementedError
     def keys(self, *keys): raise NotImplementedError
     def chord(self, modifier, key): raise NotImplementedError
+    def paste(self, text): raise NotImplementedError
+    def screenshot(self, path): raise NotImplementedError
+    def other_tab_and_back(self): raise NotImplementedError
+    def quit(self): raise NotImplementedError
+
     def pointer(self, kind, x, y, *steps):
         """A mouse or touch pointer to (x, y) of the viewport, then pointerDown/pointerUp."""
+        raise NotImplementedError
+
+    def accessible(self, name, role):
+        """Whether the page has an element of that computed name and role."""
         raise NotImplementedError
 
     # Where a user aims: the middle of what is seen of the element. No
@@ -87,17 +97,9 @@ class Browser:
 
     def tap(self, element):
         self.pointer("touch", *self.at(element), "pointerDown", "pointerUp")
-    def paste(self, text): raise NotImplementedError
 
     def undo(self):
         self.chord(Keys.CONTROL, "z")
-    def screenshot(self, path): raise NotImplementedError
-    def other_tab_and_back(self): raise NotImplementedError
-    def quit(self): raise NotImplementedError
-
-    def accessible(self, name, role):
-        """Whether the page has an element of that computed name and role."""
-        raise NotImplementedError
 
     def find(self, selector):
         return self.js("return document.querySelector(arguments[0])", selector)
