@@ -53,19 +53,26 @@ class Element:
 class Firefox:
     """One headless Firefox with a fresh profile, and its BiDi session."""
 
-    def __init__(self, width, height, preferences=None):
+    def __init__(self, width, height):
         self.profile = tempfile.mkdtemp(prefix="zorbix-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
-            for name, value in {**PREFERENCES, **(preferences or {})}.items():
+            for name, value in PREFERENCES.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.process = subprocess.Popen(
             ["/usr/bin/firefox-esr", "--headless", "--no-remote", "--profile", self.profile,
              "--remote-debugging-port=0", f"--width={width}", f"--height={height}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.socket = None
+        self.next_id = 0
+        try:
+            self._start_session()
+        except BaseException:
+            self.quit()
+            raise
+
+    def _start_session(self):
         self.socket = websocket.create_connection(self._listening() + "/session", timeout=120,
                                                   suppress_origin=True)
-        self.next_id = 0
-        self.events = []
         session = self.send("session.new", {"capabilities": {"alwaysMatch": {"unhandledPromptBehavior": "ignore"}}})
         self.version = session["capabilities"]["browserVersion"]
         first = self.send("browsingContext.getTree", {"maxDepth": 0})["contexts"][0]["context"]
@@ -90,9 +97,8 @@ class Firefox:
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
             message = json.loads(self.socket.recv())
-            if message.get("type") == "event":
-                self.events.append(message)
-            elif message.get("id") == self.next_id:
+            # No events are subscribed to; only the answer counts.
+            if message.get("id") == self.next_id:
                 if message.get("type") == "error":
                     raise ScriptError(f"{method}: {message['error']}: {message.get('message')}")
                 return message["result"]
@@ -135,11 +141,12 @@ class Firefox:
         self.send("browsingContext.activate", {"context": self.context})
 
     def quit(self):
-        try:
-            self.send("session.end", {})
-            self.socket.close()
-        except (OSError, websocket.WebSocketException, ScriptError):
-            pass
+        if self.socket:
+            try:
+                self.send("session.end", {})
+                self.socket.close()
+            except (OSError, websocket.WebSocketException, ScriptError):
+                pass
         self.process.terminate()
         try:
             self.process.wait(timeout=10)
