@@ -65,6 +65,11 @@ class Drill:
                        " text: x.querySelector('p').textContent, buttons: [...x.querySelectorAll('button')]"
                        ".map(b => b.textContent), stop: !!x.querySelector('[role=img]')}")
 
+    def box_gone(self):
+        """Closed, and the program on its way again: the box leaves the page
+        only once the focus is back where the user moved it."""
+        wait_for(lambda: self.js("return !document.querySelector('dialog')"), "the box to close")
+
     def expect_box(self, typed):
         box = wait_for(self.box, "the error box")
         expected = {"role": "alertdialog", "name": fact("errorCaption"), "text": fact("notANumber", typed),
@@ -136,7 +141,7 @@ def whole_drill(site):
         shoot(d, "web-error-box.png")
         w.click(w.element("Anzeige"))  # a click elsewhere: the box keeps the focus
         w.keys(Keys.RETURN)
-        wait_for(lambda: not w.box(), "the box to close")
+        w.box_gone()
         check(w.focus() == fact("button") and w.panel() == fact("wrong", second), "after the box")
         check((w.value("Erster Faktor"), w.value("Zweiter Faktor")) == task, "the task changed")
 
@@ -145,7 +150,7 @@ def whole_drill(site):
         w.click(w.element("Erster Faktor"))
         w.expect_box("12 ")
         w.click(d.find("dialog[open] button"))
-        wait_for(lambda: not w.box(), "the box to close")
+        w.box_gone()
         check(w.focus() == "Erster Faktor", f"focus after OK: {w.focus()}")
 
         # A click on a factor box checks a right answer.
@@ -164,7 +169,7 @@ def whole_drill(site):
         d.press(w.button())
         w.expect_box("xyz")
         w.keys(Keys.RETURN)
-        wait_for(lambda: not w.box(), "the box to close")
+        w.box_gone()
         d.release(w.button())
         time.sleep(0.3)
         check(w.panel() == fact("right") and w.focus() == fact("button"), f"after the held press: {w.panel()!r}")
@@ -219,7 +224,7 @@ def tab_order_and_boxes_closed_by_click(site):
         d.chord(Keys.SHIFT, Keys.TAB)
         w.expect_box("abc")
         w.keys(Keys.RETURN)
-        wait_for(lambda: not w.box(), "the box to close")
+        w.box_gone()
         check(w.focus() == fact("button"), f"after the box of Shift+Tab: focus on {w.focus()!r}")
         # A click on the button with a bad answer: the box, closed by a click
         # on OK; the first Space on the button then ends the drill.
@@ -227,7 +232,7 @@ def tab_order_and_boxes_closed_by_click(site):
         w.click(w.button())
         w.expect_box("xyz")
         w.click(d.find("dialog[open] button"))
-        wait_for(lambda: not w.box(), "the box to close")
+        w.box_gone()
         check(w.focus() == fact("button"), f"after OK: focus on {w.focus()!r}")
         w.keys(Keys.SPACE)
         wait_for(lambda: w.panel() == fact("summary", 2, 2), "the summary after one Space")
