@@ -25,8 +25,6 @@ from selenium.webdriver.common.keys import Keys
 
 import bidi
 
-ENGINES = ("chromium", "webkit", "firefox")
-
 
 class Site:
     """The site's folder on a server of its own, until stopped."""
@@ -124,10 +122,6 @@ class SeleniumBrowser(Browser):
 
     def js(self, script, *args):
         return self.d.execute_script(script, *args)
-
-    def find(self, selector):
-        found = self.d.find_elements(By.CSS_SELECTOR, selector)
-        return found[0] if found else None
 
     def keys(self, *keys):
         ActionChains(self.d).send_keys(*keys).perform()
