@@ -53,10 +53,10 @@ class Element:
 class Firefox:
     """One headless Firefox with a fresh profile, and its BiDi session."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, preferences=None):
         self.profile = tempfile.mkdtemp(prefix="zorbix-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
-            for name, value in PREFERENCES.items():
+            for name, value in {**PREFERENCES, **(preferences or {})}.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.process = subprocess.Popen(
             ["/usr/bin/firefox-esr", "--headless", "--no-remote", "--profile", self.profile,

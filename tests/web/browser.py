@@ -57,6 +57,9 @@ class Browser:
     # What an engine's driver cannot do, said once in the test's output.
     can_touch = True
     can_read_live_regions = True
+    can_be_coarse = True  # a touch screen's coarse pointer, for the page's media queries
+    can_switch_off_wasm = True
+    can_switch_off_scripts = True
 
     # What each engine's driver supplies.
     def open(self, url): raise NotImplementedError
@@ -68,6 +71,11 @@ class Browser:
     def screenshot(self, path): raise NotImplementedError
     def other_tab_and_back(self): raise NotImplementedError
     def quit(self): raise NotImplementedError
+
+    def before_scripts(self, source):
+        """Runs source in every new page before the page's own scripts;
+        False where the driver cannot."""
+        raise NotImplementedError
 
     def pointer(self, kind, x, y, *steps):
         """A mouse or touch pointer to (x, y) of the viewport, then pointerDown/pointerUp."""
@@ -152,7 +160,7 @@ class SeleniumBrowser(Browser):
 class Chromium(SeleniumBrowser):
     name = "Chromium"
 
-    def __init__(self, phone=False):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         profile = tempfile.mkdtemp(prefix="zorbix-chromium-")
@@ -162,13 +170,26 @@ class Chromium(SeleniumBrowser):
                          "--disable-background-networking", "--disable-component-update", "--disable-sync",
                          f"--user-data-dir={profile}", "--window-size=800,600", "--lang=de-DE"):
             options.add_argument(argument)
+        if not scripts:
+            options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
         super().__init__(webdriver.Chrome(service=ChromeService("/usr/bin/chromedriver"), options=options))
         self.version = self.d.capabilities["browserVersion"]
-        if phone:
-            # Narrower than any desktop browser window can be, and touched.
+        # The page's Content-Security-Policy in force, as for a user: the
+        # driver would have the page bypass it.
+        self.cdp("Page.setBypassCSP", {"enabled": False})
+        if touch_screen:
+            # A phone's or a tablet's screen: its size, touch, a coarse pointer.
+            width, height = touch_screen
             self.cdp("Emulation.setDeviceMetricsOverride",
-                     {"width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+                     {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
             self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        if not wasm:
+            # As Safari's Lockdown Mode has it: no WebAssembly object at all.
+            self.before_scripts("delete globalThis.WebAssembly;")
+
+    def before_scripts(self, source):
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        return True
 
     def cdp(self, command, params):
         return self.d.execute_cdp_cmd(command, params)
@@ -226,8 +247,13 @@ class WebKit(SeleniumBrowser):
     # computes names and roles, but not whether a region is live.
     can_touch = False
     can_read_live_regions = False
+    can_be_coarse = False
+    # MiniBrowser switches off the page's scripts, but still hides <noscript>;
+    # JavaScriptCore's switch for WebAssembly is not in WebKitGTK's build.
+    can_switch_off_wasm = False
+    can_switch_off_scripts = False
 
-    def __init__(self, phone=False):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True):
         self.x = XServer()
         os.environ["DISPLAY"] = self.x.display
         # No screen reader here: the accessibility bus is not looked for.
@@ -241,10 +267,10 @@ class WebKit(SeleniumBrowser):
             self.x.stop()
             raise
         self.version = self.d.capabilities.get("browserVersion", "")
-        if phone:
-            self.d.set_window_size(360, 640)
-        else:
-            self.d.set_window_size(800, 600)
+        self.d.set_window_size(*(touch_screen or (800, 600)))
+
+    def before_scripts(self, source):
+        return False
 
     def paste(self, text):
         # The clipboard of the display the browser is on, filled as another
@@ -278,11 +304,19 @@ class Firefox(Browser):
     name = "Firefox"
     can_read_live_regions = False
 
-    def __init__(self, phone=False):
-        self.f = bidi.Firefox(800, 600)
+    def __init__(self, touch_screen=None, wasm=True, scripts=True):
+        preferences = {"javascript.options.wasm": wasm, "javascript.enabled": scripts}
+        if touch_screen:
+            # Its primary pointer and every pointer coarse, without hover.
+            preferences.update({"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1})
+        self.f = bidi.Firefox(800, 600, preferences)
         self.version = self.f.version
-        if phone:
-            self.f.set_viewport(360, 640)
+        if touch_screen:
+            self.f.set_viewport(*touch_screen)
+
+    def before_scripts(self, source):
+        self.f.send("script.addPreloadScript", {"functionDeclaration": "() => {" + source + "\n}"})
+        return True
 
     def open(self, url):
         self.f.navigate(url)
@@ -327,10 +361,14 @@ class Firefox(Browser):
         self.f.quit()
 
 
-def open_browser(engine, phone=False):
-    """A fresh browser of that engine with a profile of its own; on a
-    phone-sized screen if asked."""
-    return {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}[engine](phone=phone)
+ENGINES = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
+
+
+def open_browser(engine, touch_screen=None, wasm=True, scripts=True):
+    """A fresh browser of that engine with a profile of its own; as on a
+    touch screen of (width, height) if asked, with WebAssembly or all
+    scripts switched off if asked."""
+    return ENGINES[engine](touch_screen, wasm, scripts)
 
 
 def wait_for(condition, what, timeout=10):

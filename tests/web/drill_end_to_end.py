@@ -4,7 +4,6 @@ real keys, clicks and taps: the site from a server on 127.0.0.1, the single
 page from file://, and the site again offline after one visit.
     drill_end_to_end.py ENGINE SITE-FOLDER SINGLE-PAGE"""
 
-import contextlib
 import os
 import shutil
 import sys
@@ -12,102 +11,20 @@ import time
 
 from selenium.webdriver.common.keys import Keys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Site, open_browser, screenshots_folder, wait_for  # noqa: E402
-from drill_facts import fact  # noqa: E402
+from browser import Site, wait_for  # noqa: E402
+import drill_window  # noqa: E402
+from drill_window import Drill, check, fact  # noqa: E402
 
 ENGINE, SITE, PAGE = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
-class Drill:
-    """The drill's window on a page, as a user sees and uses it."""
-
-    def __init__(self, browser):
-        self.b = browser
-        wait_for(lambda: self.js("return !!document.querySelector('.zorbix-form:not([hidden]) input')"),
-                 "the window")
-        wait_for(lambda: self.value("Erster Faktor"), "the first task")
-
-    def js(self, script, *args):
-        return self.b.js(script, *args)
-
-    def element(self, name):
-        return self.b.find(f'.zorbix-form [aria-label="{name}"]')
-
-    def button(self):
-        return self.b.find(".zorbix-button")
-
-    def value(self, name):
-        return self.js("return arguments[0].value", self.element(name))
-
-    def panel(self):
-        return self.js("const p = document.querySelector('.zorbix-panel'); return p ? p.textContent : null")
-
-    def focus(self):
-        return self.js("const e = document.activeElement; return e.getAttribute('aria-label') || e.textContent")
-
-    def product(self):
-        return int(self.value("Erster Faktor")) * int(self.value("Zweiter Faktor"))
-
-    def keys(self, *keys):
-        self.b.keys(*keys)
-
-    def click(self, element):
-        self.b.click(element)
-
-    def tap(self, element):
-        self.b.tap(element)
-
-    def box(self):
-        return self.js("const x = document.querySelector('dialog[open]');"
-                       "return x && {role: x.getAttribute('role'), name: x.getAttribute('aria-label'),"
-                       " text: x.querySelector('p').textContent, buttons: [...x.querySelectorAll('button')]"
-                       ".map(b => b.textContent), stop: !!x.querySelector('[role=img]')}")
-
-    def box_gone(self):
-        """Closed, and the program on its way again: the box leaves the page
-        only once the focus is back where the user moved it."""
-        wait_for(lambda: self.js("return !document.querySelector('dialog')"), "the box to close")
-
-    def expect_box(self, typed):
-        box = wait_for(self.box, "the error box")
-        expected = {"role": "alertdialog", "name": fact("errorCaption"), "text": fact("notANumber", typed),
-                    "buttons": ["OK"], "stop": True}
-        check(box == expected, f"error box {box}")
-        return box
-
-    def window_gone(self):
-        return self.js("return !document.querySelector('.zorbix-form:not([hidden])')")
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
-@contextlib.contextmanager
-def drill_page(url, phone=False):
-    """A fresh browser showing the drill at url; on a phone-sized screen if asked."""
-    b = open_browser(ENGINE, phone=phone)
-    if not drill_page.told:
-        print("in", b.describe())
-        drill_page.told = True
-    try:
-        b.open(url)
-        yield b, Drill(b)
-    finally:
-        b.quit()
-
-
-drill_page.told = False
+def drill_page(url, touch_screen=None):
+    return drill_window.drill_page(ENGINE, url, touch_screen)
 
 
 def shoot(browser, name):
-    """The README's pictures are Chromium's."""
-    folder = screenshots_folder()
-    if ENGINE == "chromium" and os.path.isdir(folder):
-        browser.screenshot(os.path.join(folder, name))
+    drill_window.shoot(ENGINE, browser, name)
 
 
 def whole_drill(site):
@@ -270,7 +187,7 @@ def accessibility(site):
 
 
 def narrow_screen(site):
-    with drill_page(site.url, phone=True) as (d, w):
+    with drill_page(site.url, touch_screen=(360, 640)) as (d, w):
         # 360 px where the engine can be that narrow (WebKitGTK's window
         # stops at 447): narrower than the window in every engine.
         width, screen = w.js("return [document.querySelector('.zorbix-form').getBoundingClientRect().width,"
@@ -278,7 +195,6 @@ def narrow_screen(site):
         check(width <= screen < 540, f"the window is {width} px wide on a {screen} px screen")
         w.keys(str(w.product()), Keys.TAB)
         check(w.panel() == fact("right"), "the scaled window works")
-        shoot(d, "web-narrow.png")
         # A tap is a click: on a factor box it checks the answer, on the
         # button it checks and ends.
         tap = w.tap if d.can_touch else w.click

@@ -16,7 +16,9 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Site, open_browser  # noqa: E402
 
-PAGE = """<!doctype html><meta charset="utf-8"><body><script>
+# The class library's styles, which a page carries.
+STYLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "forms", "web", "Forms.css")
+PAGE = """<!doctype html><meta charset="utf-8"><style>{style}</style><body><script>
 var Module = {{arguments: {arguments}, output: [], exitCode: null,
   print: (text) => Module.output.push(text), printErr: (text) => Module.output.push(text),
   onExit: (code) => {{ Module.exitCode = code; }}}};
@@ -73,7 +75,9 @@ def main():
     engine, program = sys.argv[1], os.path.abspath(sys.argv[2])
     folder = os.path.dirname(program)
     with tempfile.NamedTemporaryFile("w", suffix=".html", dir=folder, delete=False) as page:
-        page.write(PAGE.format(arguments=json.dumps(sys.argv[3:]), script=os.path.basename(program)))
+        with open(STYLE, encoding="utf-8") as style:
+            page.write(PAGE.format(style=style.read(), arguments=json.dumps(sys.argv[3:]),
+                                   script=os.path.basename(program)))
     site = Site(folder)
     browser = open_browser(engine)
     try:

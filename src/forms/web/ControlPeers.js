@@ -88,7 +88,10 @@ mergeInto(LibraryManager.library, {
     },
 
     zorbix_set_element_tab_stop: function (id, tabStop) {
-        window.Zorbix.elements[id].dataset.tabStop = tabStop ? "1" : "";
+        const element = window.Zorbix.elements[id];
+        element.dataset.tabStop = tabStop ? "1" : "";
+        // The on-screen keyboard's action key moves on from a tab stop.
+        if (element.tagName === "INPUT") element.enterKeyHint = tabStop ? "next" : "";
     },
 
     zorbix_focus_element: function (id) {

@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
     zorbix_new_frame: function (captionText, left, top, width, height, colour, font) {
         const Z = window.Zorbix;
         const caption = UTF8ToString(captionText);
+        const coarse = matchMedia("(pointer: coarse)");
         const frame = document.createElement("div");
         frame.className = "zorbix-form";
         frame.setAttribute("role", "group");
@@ -42,31 +43,68 @@ mergeInto(LibraryManager.library, {
             if (target.tagName !== "INPUT" && !(target.tagName === "BUTTON" && target !== close)) event.preventDefault();
         });
         close.addEventListener("click", () => Z.call("zorbix_close", [id]));
-        // Tab and Shift+Tab lead from tab stop to tab stop, never out of the
-        // window. WebKitGTK may name Shift+Tab's key "Unidentified"; the
-        // key pressed is Tab all the same.
-        frame.addEventListener("keydown", (event) => {
-            const tab = event.key === "Tab" || event.code === "Tab";
-            if (!tab || event.altKey || event.ctrlKey || event.metaKey) return;
-            event.preventDefault();
+        // The tab stop Tab (or Shift+Tab) leads to from an element.
+        const stopAfter = (from, backwards) => {
             const stops = (frame.tabOrder || []).filter((e) => e.dataset.tabStop);
-            if (!stops.length) return;
-            const at = stops.indexOf(document.activeElement);
-            const next = at < 0 ? stops[0] : stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length];
-            next.focus();
-            if (next.tagName === "INPUT") next.select();
-        });
-        // At its described place where the page has room; a window wider than
-        // the page scales down as one, and nothing reflows.
-        const fit = () => {
-            const room = document.documentElement.clientWidth - 16;
-            const scale = Math.min(1, room / width);
-            frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-            frame.style.left = 8 + Math.max(0, Math.min(left, room - width)) + "px";
-            frame.style.top = 8 + top + "px";
+            if (!stops.length) return null;
+            const at = stops.indexOf(from);
+            return at < 0 ? stops[0] : stops[(at + (backwards ? stops.length - 1 : 1)) % stops.length];
         };
+        frame.addEventListener("keydown", (event) => {
+            if (event.altKey || event.ctrlKey || event.metaKey) return;
+            // Tab and Shift+Tab lead from tab stop to tab stop, never out of
+            // the window. WebKitGTK may name Shift+Tab's key "Unidentified";
+            // the key pressed is Tab all the same.
+            if (event.key === "Tab" || event.code === "Tab") {
+                event.preventDefault();
+                const next = stopAfter(document.activeElement, event.shiftKey);
+                if (!next) return;
+                next.focus();
+                if (next.tagName === "INPUT") next.select();
+            } else if (event.key === "Enter" && !event.isComposing && coarse.matches) {
+                handIn(event);
+            }
+        });
+        // A touch screen has no Tab key, and the on-screen keyboard's action
+        // key is Enter: in an edit box that is a tab stop it hands the text in
+        // as Tab and Tab again would, while the box keeps the focus, so the
+        // keyboard stays up and the next text replaces the selected one.
+        const handIn = (event) => {
+            const box = event.target;
+            if (box.tagName !== "INPUT" || !box.dataset.tabStop) return;
+            event.preventDefault();
+            Z.focusTarget = box; // where an error box gives the focus back
+            Z.pressTarget = null;
+            Z.call("zorbix_focus_left", [Z.idOf(box), Z.idOf(stopAfter(box, false)), 0]).then(() => {
+                if (document.activeElement === box) box.select();
+            });
+        };
+        // With a mouse, at its described place where the page has room; a
+        // window wider than the page scales down as one, and nothing reflows.
+        // With a finger, as wide as the screen and at its top, so the
+        // on-screen keyboard leaves the task in sight; laid out at that size
+        // (zoom, not a transform), as a browser reads font sizes from the
+        // layout when it decides to zoom into a focused box.
+        const margin = 8;
+        const fit = () => {
+            const room = document.documentElement.clientWidth - 2 * margin;
+            if (coarse.matches && CSS.supports("zoom", "2")) {
+                const zoom = room / width;
+                frame.style.transform = "";
+                frame.style.zoom = zoom;
+                frame.style.left = frame.style.top = margin / zoom + "px";
+                return;
+            }
+            const scale = Math.min(1, room / width);
+            frame.style.zoom = "";
+            frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+            frame.style.left = margin + Math.max(0, Math.min(left, room - width)) + "px";
+            frame.style.top = margin + top + "px";
+        };
+        coarse.addEventListener("change", fit);
         window.addEventListener("resize", fit);
         frame.fit = fit;
+        frame.coarse = coarse;
         fit();
         return id;
     },
@@ -103,6 +141,7 @@ mergeInto(LibraryManager.library, {
         frame.remove();
         Z.quiet = false;
         window.removeEventListener("resize", frame.fit);
+        frame.coarse.removeEventListener("change", frame.fit);
         Z.elements[id] = Z.elements[id + 1] = null;
     },
 });

@@ -1,6 +1,6 @@
 // Bringing the page up and down, for the application object: the library's
-// runtime on the page (its styles, the gate that holds input back while a
-// handler runs or the program ends) and, at the end, the way to start again.
+// runtime on the page (the gate that holds input back while a handler runs
+// or the program ends) and, at the end, the way to start again.
 
 #include "forms/Toolkit.h"
 

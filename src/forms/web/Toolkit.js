@@ -1,6 +1,7 @@
-// The library's runtime on the page: its styles, and the gate that holds
-// input back while a handler runs or the program ends; at the end, the way
-// to start again.
+// The library's runtime on the page: the gate that holds input back while
+// a handler runs or the program ends; at the end, the way to start again.
+// Its styles are Forms.css, which the page carries: a page whose policy
+// allows no inline styles but its own cannot take them from a script.
 
 mergeInto(LibraryManager.library, {
     zorbix_install_runtime: function (name) {
@@ -21,10 +22,11 @@ mergeInto(LibraryManager.library, {
                 return new Promise((resolve) => Z.requests.push({ request: request, resolve: resolve }));
             },
             // Into the program; input waits while it runs or waits itself.
+            // Settles once it has run.
             call: function (fn, args) {
                 if (Z.queueing) {
                     Z.queue.push([fn, args]);
-                    return;
+                    return Promise.resolve();
                 }
                 Z.busy = true;
                 const done = () => {
@@ -33,9 +35,9 @@ mergeInto(LibraryManager.library, {
                 const result = Module.ccall(fn, null, args.map(() => "number"), args, { async: true });
                 if (!Asyncify.currData) {
                     done();
-                    return;
+                    return Promise.resolve();
                 }
-                Promise.resolve(result).then(done, done);
+                return Promise.resolve(result).then(done, done);
             },
             add: function (element) {
                 Z.elements.push(element);
@@ -85,32 +87,6 @@ mergeInto(LibraryManager.library, {
             }
         };
         for (const type of userInput) window.addEventListener(type, gate, true);
-        const style = document.createElement("style");
-        style.textContent = `
-            .zorbix-form { position: absolute; box-sizing: border-box; border: 1px solid #7a7a7a;
-                background: #f0f0f0; box-shadow: 0 2px 8px rgba(0,0,0,.25); transform-origin: 0 0; user-select: none; }
-            .zorbix-title { height: 30px; display: flex; align-items: center; gap: 6px; padding: 0 0 0 8px;
-                font: 12px "Liberation Sans", Arimo, Arial, sans-serif; background: #fff; color: #000; }
-            .zorbix-title span { flex: 1; white-space: pre; overflow: hidden; }
-            .zorbix-close { width: 46px; height: 30px; border: 0; background: transparent; font-size: 16px; }
-            .zorbix-close:hover { background: #e81123; color: #fff; }
-            .zorbix-client { position: relative; overflow: hidden; background: #f0f0f0; }
-            .zorbix-client > * { position: absolute; box-sizing: border-box; margin: 0; }
-            .zorbix-label { white-space: pre; line-height: normal; color: #000; }
-            .zorbix-edit { border: 1px solid #7a7a7a; padding: 0 2px; background: #fff; color: #000; }
-            .zorbix-button { border: 1px solid #adadad; background: #e1e1e1; color: #000; }
-            .zorbix-button:focus-visible { outline: 1px dotted #000; outline-offset: -4px; }
-            .zorbix-panel { display: flex; align-items: center; justify-content: center; white-space: pre; color: #000;
-                border: 1px solid; border-color: #fff #a0a0a0 #a0a0a0 #fff; background: #f0f0f0; }
-            dialog.zorbix-error { padding: 0; border: 1px solid #7a7a7a; font: 12px "Liberation Sans", Arimo, Arial, sans-serif; }
-            dialog.zorbix-error > header { padding: 6px 8px; background: #fff; }
-            dialog.zorbix-error > div { display: flex; gap: 12px; align-items: center; padding: 16px 16px 20px; max-width: 66vw; }
-            dialog.zorbix-error p { margin: 0; white-space: pre; overflow: hidden; }
-            dialog.zorbix-error > footer { text-align: right; padding: 8px 12px; background: #f0f0f0; }
-            dialog.zorbix-error button { min-width: 88px; }
-            .zorbix-again { display: inline-flex; flex-direction: column; align-items: center; gap: 4px; margin: 24px;
-                font: 14px "Liberation Sans", Arimo, Arial, sans-serif; color: #000; text-decoration: none; }`;
-        document.head.appendChild(style);
     },
 
     zorbix_show_start_again: function () {

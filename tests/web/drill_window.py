@@ -1,0 +1,100 @@
+"""The drill's window on a page as a user sees and uses it, in a fresh
+browser of one engine, for the tests of the drill in the browser."""
+
+import contextlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from browser import open_browser, screenshots_folder, wait_for  # noqa: E402
+from drill_facts import fact  # noqa: E402
+
+
+class Drill:
+    """The drill's window on a page, as a user sees and uses it."""
+
+    def __init__(self, browser):
+        self.b = browser
+        wait_for(lambda: self.js("return !!document.querySelector('.zorbix-form:not([hidden]) input')"),
+                 "the window")
+        wait_for(lambda: self.value("Erster Faktor"), "the first task")
+
+    def js(self, script, *args):
+        return self.b.js(script, *args)
+
+    def element(self, name):
+        return self.b.find(f'.zorbix-form [aria-label="{name}"]')
+
+    def button(self):
+        return self.b.find(".zorbix-button")
+
+    def value(self, name):
+        return self.js("return arguments[0].value", self.element(name))
+
+    def panel(self):
+        return self.js("const p = document.querySelector('.zorbix-panel'); return p ? p.textContent : null")
+
+    def focus(self):
+        return self.js("const e = document.activeElement; return e.getAttribute('aria-label') || e.textContent")
+
+    def product(self):
+        return int(self.value("Erster Faktor")) * int(self.value("Zweiter Faktor"))
+
+    def keys(self, *keys):
+        self.b.keys(*keys)
+
+    def click(self, element):
+        self.b.click(element)
+
+    def tap(self, element):
+        self.b.tap(element)
+
+    def box(self):
+        return self.js("const x = document.querySelector('dialog[open]');"
+                       "return x && {role: x.getAttribute('role'), name: x.getAttribute('aria-label'),"
+                       " text: x.querySelector('p').textContent, buttons: [...x.querySelectorAll('button')]"
+                       ".map(b => b.textContent), stop: !!x.querySelector('[role=img]')}")
+
+    def box_gone(self):
+        """Closed, and the program on its way again: the box leaves the page
+        only once the focus is back where the user moved it."""
+        wait_for(lambda: self.js("return !document.querySelector('dialog')"), "the box to close")
+
+    def expect_box(self, typed):
+        box = wait_for(self.box, "the error box")
+        expected = {"role": "alertdialog", "name": fact("errorCaption"), "text": fact("notANumber", typed),
+                    "buttons": ["OK"], "stop": True}
+        check(box == expected, f"error box {box}")
+        return box
+
+    def window_gone(self):
+        return self.js("return !document.querySelector('.zorbix-form:not([hidden])')")
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+@contextlib.contextmanager
+def drill_page(engine, url, touch_screen=None):
+    """A fresh browser showing the drill at url; on a touch screen of (width, height) if asked."""
+    b = open_browser(engine, touch_screen=touch_screen)
+    if not drill_page.told:
+        print("in", b.describe())
+        drill_page.told = True
+    try:
+        b.open(url)
+        yield b, Drill(b)
+    finally:
+        b.quit()
+
+
+drill_page.told = False
+
+
+def shoot(engine, browser, name):
+    """The README's pictures are Chromium's."""
+    folder = screenshots_folder()
+    if engine == "chromium" and os.path.isdir(folder):
+        browser.screenshot(os.path.join(folder, name))

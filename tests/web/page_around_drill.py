@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""What is around the drill on the page, in one browser engine: the home
+screen's icons and the manifest, the page when the drill cannot start, and
+the Content-Security-Policy in force on the site and the single page.
+    page_around_drill.py ENGINE SITE-FOLDER SINGLE-PAGE"""
+
+import os
+import shutil
+import sys
+import tempfile
+
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import ENGINES, Site, open_browser, wait_for  # noqa: E402
+import drill_window  # noqa: E402
+from drill_window import Drill, check, fact  # noqa: E402
+
+ENGINE, SITE, PAGE = sys.argv[1], sys.argv[2], sys.argv[3]
+
+# Every violation of the page's policy, from before its own scripts run.
+WATCH_POLICY = ("window.violations = [];"
+                "document.addEventListener('securitypolicyviolation', (e) =>"
+                " window.violations.push(e.violatedDirective + ' ' + e.blockedURI), true);")
+
+
+def home_screen(site):
+    with drill_window.drill_page(ENGINE, site.url) as (d, w):
+        icons = w.js("""
+            const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+            const size = async (href) => { const i = new Image(); i.src = href; await i.decode();
+                return [i.naturalWidth, i.naturalHeight]; };
+            const maskable = manifest.icons.filter((i) => (i.purpose || '').split(' ').includes('maskable'));
+            return {touch: await size(document.querySelector('link[rel=apple-touch-icon]').href),
+                    title: document.querySelector('meta[name=apple-mobile-web-app-title]').content,
+                    short: manifest.short_name,
+                    maskable: await Promise.all(maskable.map((i) => size(new URL(i.src, location.href).href)))};""")
+        check(icons["touch"] == [180, 180], f"apple-touch-icon {icons['touch']}")
+        check(icons["title"] == icons["short"], f"home screen title {icons['title']!r}")
+        check(icons["maskable"] and all(w_ == h_ >= 192 for w_, h_ in icons["maskable"]),
+              f"maskable icons {icons['maskable']}")
+        if ENGINE != "chromium":
+            print("icons for the home screen: apple-touch-icon 180x180, a maskable icon; "
+                  f"{d.name} cannot judge the manifest")
+            return
+        wait_for(lambda: d.js("return !!navigator.serviceWorker.controller") or d.reload(),
+                 "the service worker", timeout=15)
+        manifest = d.cdp("Page.getAppManifest", {})
+        check(not manifest["errors"], f"manifest errors {manifest['errors']}")
+        installability = d.cdp("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        check(not installability, f"installability errors {installability}")
+        print("icons for the home screen: apple-touch-icon 180x180, a maskable icon; "
+              "Chromium finds no manifest or installability errors")
+
+
+def policy_in_force(url, what):
+    b = open_browser(ENGINE)
+    try:
+        early = b.before_scripts(WATCH_POLICY)
+        b.open(url)
+        if not early:
+            b.js(WATCH_POLICY)
+        w = Drill(b)
+        # The library's styles, inline, took effect.
+        check(b.js("return getComputedStyle(document.querySelector('.zorbix-form')).position") == "absolute",
+              f"{what}: the page's styles were refused")
+        w.keys(str(w.product()), Keys.TAB, Keys.TAB, "abc", Keys.TAB)
+        w.expect_box("abc")
+        w.keys(Keys.RETURN)
+        w.box_gone()
+        check(w.panel() == fact("right"), f"{what}: the drill under its policy")
+        violations = b.js("return window.violations")
+        check(violations == [], f"{what}: violations {violations}")
+        # From a timer of the page's own, where no driver lifts the policy.
+        b.js("setTimeout(() => { try { eval('1'); window.evalRefused = false; }"
+             " catch (e) { window.evalRefused = e instanceof EvalError; } }, 0)")
+        wait_for(lambda: b.js("return typeof window.evalRefused === 'boolean'"), "eval's outcome", 2)
+        refused = b.js("return window.evalRefused")
+        check(refused, f"{what}: eval was allowed")
+        how = "from before its scripts" if early else f"from its load on ({b.name}'s driver runs nothing earlier)"
+        print(f"{what}: the drill ran with no policy violation watched {how}; eval refused")
+    finally:
+        b.quit()
+
+
+def cannot_start(url, cause, what, **settings):
+    """The page says in German why the drill cannot start, in place of the window."""
+    b = open_browser(ENGINE, **settings)
+    try:
+        b.open(url)
+        said = wait_for(lambda: b.js(
+            "const p = document.querySelector('.zorbix-cannot-start');"
+            "return p && p.getClientRects().length &&"
+            " [p.dataset.cause, p.textContent, document.querySelector('meta[name=application-name]').content]"),
+            f"{what}: the message", 5)
+        cause_told, text, product = said
+        check(cause_told == cause, f"{what}: told {cause_told!r}, not {cause!r}")
+        check(text.startswith(product + " kann ") and " nicht starten: " in text and "Bitte " in text,
+              f"{what}: {text!r}")
+        check(not b.js("return !!document.querySelector('.zorbix-form')"), f"{what}: a window as well")
+        print(f"{what}: {text}")
+    finally:
+        b.quit()
+
+
+def without_wasm_file(site_folder):
+    folder = tempfile.mkdtemp(prefix="zorbix-site-")
+    try:
+        copy = shutil.copytree(site_folder, os.path.join(folder, "site"))
+        os.remove(os.path.join(copy, "pZorbix.wasm"))
+        site = Site(copy)
+        try:
+            cannot_start(site.url, "load", "the site without its .wasm")
+        finally:
+            site.stop()
+    finally:
+        shutil.rmtree(folder)
+
+
+def main():
+    page = "file://" + os.path.abspath(PAGE)
+    site = Site(SITE)
+    try:
+        home_screen(site)
+        policy_in_force(site.url, "the site")
+        policy_in_force(page, "the single page")
+        without_wasm_file(SITE)
+        engine = ENGINES[ENGINE]
+        if engine.can_switch_off_wasm:
+            cannot_start(site.url, "wasm", "no WebAssembly", wasm=False)
+            cannot_start(page, "wasm", "the single page, no WebAssembly", wasm=False)
+        else:
+            print(f"{engine.name}'s driver cannot switch WebAssembly off: left out")
+        if engine.can_switch_off_scripts:
+            cannot_start(site.url, "script", "JavaScript off", scripts=False)
+        else:
+            print(f"{engine.name}'s driver cannot switch JavaScript off: left out")
+    finally:
+        site.stop()
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
