@@ -6,7 +6,7 @@ import js from "@eslint/js";
 import globals from "globals";
 
 export default [
-    { ignores: ["build*/", "node_modules/"] },
+    { ignores: ["build*/", "dist/", "node_modules/"] },
     js.configs.recommended,
     {
         // Run before the program, in its script: Module is Emscripten's.

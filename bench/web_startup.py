@@ -34,7 +34,10 @@ def floor_page(site, folder):
                               "document.querySelector('.zorbix-form input').value"), "the form")
         html = b.js(
             "const copy = document.documentElement.cloneNode(true);"
-            "copy.querySelectorAll('script, link[rel=manifest], link[rel=preload]').forEach(e => e.remove());"
+            # Its policy goes too: it allows the program's styles, not the
+            # frozen ones in style attributes.
+            "copy.querySelectorAll('script, link[rel=manifest], link[rel=preload], meta[http-equiv]')"
+            ".forEach(e => e.remove());"
             "copy.querySelectorAll('input').forEach((e, i) => e.setAttribute('value', "
             "document.querySelectorAll('input')[i].value));"
             "return '<!doctype html>' + copy.outerHTML")

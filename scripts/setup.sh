@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# when any of them is missing.
+# when any of them is missing, and the linter's npm packages.
+#   scripts/setup.sh [--no-lint]
 set -euo pipefail
 
 packages=(
@@ -10,8 +11,9 @@ packages=(
     googletest libgtest-dev
     # the Windows program: cross compiler, and Wine to test it
     g++-mingw-w64-x86-64-posix wine wine64
-    # the Windows installer: built by wixl, read by msiinfo
-    wixl msitools
+    # the Windows installer: built by wixl, read by msiinfo; the same
+    # bytes each time, its clock set by faketime
+    wixl msitools faketime
     # the Windows program and installer signed, and the signatures checked
     osslsigncode openssl
     # run: metric-compatible fonts for the window's design fonts
@@ -53,7 +55,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The npm packages, at the versions in package-lock.json.
+# The npm packages, at the versions in package-lock.json: the linter, which
+# only the tests need (a release is built with --no-lint).
+[ "${1:-}" = "--no-lint" ] && exit 0
 cd "$(dirname "$0")/.."
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     npm ci --no-audit --no-fund

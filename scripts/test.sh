@@ -3,7 +3,8 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
 # fuzzing run of the number conversion; then the Windows program, cross-built,
 # and its tests under Wine; then the program for the web browser, and its
-# tests in Chromium, WebKit and Firefox.
+# tests in Chromium, WebKit and Firefox; and last, the release built twice
+# to the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -28,4 +29,6 @@ for preset in test asan fuzz windows web; do
     run "$preset build" scripts/build.sh "$preset"
     run "$preset tests" ctest --preset "$preset"
 done
+# The release, built twice in two folders: the same bytes in every file.
+run "release" tests/packaging/release-reproducible.sh
 exit $status

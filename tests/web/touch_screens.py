@@ -41,20 +41,21 @@ const box = (e) => { const r = e.getBoundingClientRect(); return {left: r.left, 
 const frame = document.querySelector('.zorbix-form');
 const answer = frame.querySelector('[aria-label="Ergebnis"]');
 return {
-    viewport: [document.documentElement.clientWidth, innerHeight],
+    size: [document.documentElement.clientWidth, innerHeight],
     window: box(frame),
     panel: box(frame.querySelector('.zorbix-panel')),
     targets: [...frame.querySelectorAll('input, button')].map((e) =>
         [e.getAttribute('aria-label') || e.textContent, box(e)]),
     answerFont: parseFloat(getComputedStyle(answer).fontSize) * answer.currentCSSZoom,
     enterKey: answer.enterKeyHint,
+    viewport: document.querySelector('meta[name=viewport]').content,
 };"""
 
 
 def layout(site, kind, screen):
     with drill_page(site.url, touch_screen=screen) as (d, w):
         got = w.js(LAYOUT)
-        width, height = got["viewport"]
+        width, height = got["size"]
         window, panel = got["window"], got["panel"]
         phone_portrait = kind == "phone, portrait"
         tablet = kind.startswith(("tablet", "large tablet"))
@@ -70,6 +71,8 @@ def layout(site, kind, screen):
         if screen[0] == 768:
             check(got["answerFont"] >= SAFARI_FONT, f"{kind}: the answer's font is {got['answerFont']:.1f} px")
         check(got["enterKey"] == "next", f"the keyboard's action key: {got['enterKey']!r}")
+        check("maximum-scale" not in got["viewport"] and "user-scalable" not in got["viewport"],
+              f"pinch zoom taken away: {got['viewport']!r}")
         shoot(d, f"web-touch-{screen[0]}x{screen[1]}.png")
         smallest = min(min(t["width"], t["height"]) for _, t in got["targets"])
         print(f"{kind} {width}x{height}: window {window['width']:.0f}x{window['height']:.0f} at the top, "
