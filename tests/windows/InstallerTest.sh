@@ -57,10 +57,11 @@ for _ in $(seq 100); do
 done
 ! pgrep -f "$installed_program" >/dev/null || fail "the installed program did not end"
 
-# A newer version replaces the installed one.
+# A newer version, with a product code of its own, replaces the installed one.
 version=$(value DisplayVersion)
 newer="${version%.*}.$((${version##*.} + 1))"
-sed "s/Version=\"$version\"/Version=\"$newer\"/" "$wxs" >"$(dirname "$wxs")/newer.wxs"
+sed -e "s/Version=\"$version\"/Version=\"$newer\"/" -e 's/<Product Id="[^"]*"/<Product Id="*"/' "$wxs" \
+    >"$(dirname "$wxs")/newer.wxs"
 (cd "$(dirname "$wxs")" && wixl --arch x64 --output "$SESSION_DIR/newer.msi" newer.wxs 2>/dev/null && rm newer.wxs)
 wine msiexec /i "Z:$SESSION_DIR/newer.msi" /qn || fail "the upgrade failed"
 [ "$(installed | grep -c "DisplayName")" -eq 1 ] && [ "$(value DisplayVersion)" = "$newer" ] ||
