@@ -17,15 +17,20 @@ fi
 export SOURCE_DATE_EPOCH
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
-version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-signing=()
-[ -n "${ZORBIX_SIGNING_CERTIFICATE:-}" ] && signing=(-DZORBIX_SIGNING_CERTIFICATE="$ZORBIX_SIGNING_CERTIFICATE")
+# Given each time, so that a release without a certificate is not signed
+# with one an earlier release was given.
+signing=(-DZORBIX_SIGNING_CERTIFICATE="${ZORBIX_SIGNING_CERTIFICATE:-}")
 
 for preset in release-linux release-windows release-web; do
-    cmake --preset "$preset" "${signing[@]}" >/dev/null
+    if [ "$preset" = release-windows ]; then
+        cmake --preset "$preset" "${signing[@]}" >/dev/null
+    else
+        cmake --preset "$preset" >/dev/null
+    fi
     cmake --build --preset "$preset" >/dev/null
 done
 (cd build-release-linux && cpack >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-release-linux/CMakeCache.txt)
 
 rm -rf dist
 mkdir dist
