@@ -13,6 +13,5 @@ set(ZORBIX_SCRIPT "<script>${script}</script>")
 zorbix_page_style(${PAGE_CSS} ${FORMS_CSS})
 zorbix_csp_hash("${ZORBIX_STYLE}" style_hash)
 zorbix_csp_hash("${script}" script_hash)
-set(ZORBIX_CSP "default-src 'none'; script-src ${script_hash} 'wasm-unsafe-eval'; style-src ${style_hash}; \
-img-src data:; connect-src data:; base-uri 'none'; form-action 'none'; object-src 'none'")
+zorbix_page_policy(${script_hash} ${style_hash} "img-src data:; connect-src data:")
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

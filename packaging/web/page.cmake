@@ -1,6 +1,6 @@
 # The page around the program, shared by the site and the single page: its
-# styles inline (the page's own and the class library's), and the source
-# expression a Content-Security-Policy allows an inline element's text by.
+# styles inline (the page's own and the class library's), and its
+# Content-Security-Policy.
 
 # sha256-<base64 of the text's SHA-256>, as the policy wants it.
 function(zorbix_csp_hash text out)
@@ -33,4 +33,12 @@ function(zorbix_page_style page_css forms_css)
     file(READ ${page_css} page)
     file(READ ${forms_css} forms)
     set(ZORBIX_STYLE "${page}${forms}" PARENT_SCOPE)
+endfunction()
+
+# ZORBIX_CSP: nothing but the given sources of the page's script and its
+# WebAssembly, its inline styles by their hash, and what else it loads
+# ("img-src ...; ..."); no base, forms or plugins.
+function(zorbix_page_policy script_sources style_hash loads)
+    set(ZORBIX_CSP "default-src 'none'; script-src ${script_sources} 'wasm-unsafe-eval'; style-src ${style_hash}; \
+${loads}; base-uri 'none'; form-action 'none'; object-src 'none'" PARENT_SCOPE)
 endfunction()
