@@ -383,4 +383,8 @@ def wait_for(condition, what, timeout=10):
 
 
 def screenshots_folder():
-    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "screenshots")
+    """ZORBIX_SCREENSHOTS if set (docs/screenshots, to refresh the README's
+    pictures); else screenshots/ in the build tree the test runs in."""
+    folder = os.environ.get("ZORBIX_SCREENSHOTS") or os.path.join(os.getcwd(), "screenshots")
+    os.makedirs(folder, exist_ok=True)
+    return folder

@@ -95,6 +95,5 @@ drill_page.told = False
 
 def shoot(engine, browser, name):
     """The README's pictures are Chromium's."""
-    folder = screenshots_folder()
-    if engine == "chromium" and os.path.isdir(folder):
-        browser.screenshot(os.path.join(folder, name))
+    if engine == "chromium":
+        browser.screenshot(os.path.join(screenshots_folder(), name))
