@@ -27,6 +27,8 @@ packages=(
     tesseract-ocr tesseract-ocr-eng
     # test: the installed files and the Debian package
     desktop-file-utils appstream dpkg-dev
+    # test: the Debian package judged by Debian's own checks
+    lintian devscripts
     # test: a real Wayland compositor without a screen, its input and screenshot tools
     sway wtype grim qt6-wayland libwayland-dev
     # the program for the web browser, and its test in headless Chromium

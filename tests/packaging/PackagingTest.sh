@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What cmake --install lays down and what CPack packs: the program, its
-# desktop entry, its icon in every size and its AppStream metadata, all valid.
+# desktop entry, its icon in every size and its AppStream metadata, all valid;
+# its manual page, copyright and changelog.
 set -euo pipefail
 build="$1" id="$2" sizes="$3" # the build tree, the application id, the icon sizes
 work=$(mktemp -d)
@@ -14,6 +15,9 @@ expected=(
     "$share/applications/$id.desktop"
     "$share/metainfo/$id.metainfo.xml"
     "$share/icons/hicolor/scalable/apps/$id.svg"
+    "$share/man/man1/pZorbix.1.gz"
+    "$share/doc/kleiner-zorbix/copyright"
+    "$share/doc/kleiner-zorbix/changelog.gz"
 )
 for size in $sizes; do
     expected+=("$share/icons/hicolor/${size}x${size}/apps/$id.png")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release twice from the same source, in two folders of different path
 # lengths, started two seconds apart and built side by side: every file of
-# both dist/ folders must be the same bytes.
+# both dist/ folders must be the same bytes; and the Debian package passes
+# Debian's checks.
 #   tests/packaging/release-reproducible.sh
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -45,3 +46,5 @@ fi
 [ $different = 0 ] || exit 1
 echo "release built twice in $(($(date +%s) - start)) s; the same bytes in all $(find "$first/dist" -type f | wc -l) files of dist/:"
 (cd "$first/dist" && sha256sum -c --quiet SHA256SUMS && sed 's/^/  /' SHA256SUMS)
+# The Debian package, as Debian's own checks judge it.
+"$source_dir/tests/packaging/debian-checks.sh" "$first"/dist/*.deb
