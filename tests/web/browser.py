@@ -60,6 +60,7 @@ class Browser:
     can_be_coarse = True  # a touch screen's coarse pointer, for the page's media queries
     can_switch_off_wasm = True
     can_switch_off_scripts = True
+    can_force_colours = True  # a high-contrast theme's colours in place of the page's
 
     # What each engine's driver supplies.
     def open(self, url): raise NotImplementedError
@@ -160,7 +161,7 @@ class SeleniumBrowser(Browser):
 class Chromium(SeleniumBrowser):
     name = "Chromium"
 
-    def __init__(self, touch_screen=None, wasm=True, scripts=True):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         profile = tempfile.mkdtemp(prefix="zorbix-chromium-")
@@ -186,6 +187,12 @@ class Chromium(SeleniumBrowser):
         if not wasm:
             # As Safari's Lockdown Mode has it: no WebAssembly object at all.
             self.before_scripts("delete globalThis.WebAssembly;")
+        if forced_colours:
+            # As Windows' contrast themes have it: the page drawn in the
+            # system's few colours, light on dark or dark on light.
+            self.cdp("Emulation.setEmulatedMedia", {"features": [
+                {"name": "forced-colors", "value": "active"},
+                {"name": "prefers-color-scheme", "value": forced_colours}]})
 
     def before_scripts(self, source):
         self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
@@ -252,8 +259,10 @@ class WebKit(SeleniumBrowser):
     # JavaScriptCore's switch for WebAssembly is not in WebKitGTK's build.
     can_switch_off_wasm = False
     can_switch_off_scripts = False
+    # WebKit has no forced-colours mode: Safari follows no contrast theme's colours.
+    can_force_colours = False
 
-    def __init__(self, touch_screen=None, wasm=True, scripts=True):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
         self.x = XServer()
         os.environ["DISPLAY"] = self.x.display
         # No screen reader here: the accessibility bus is not looked for.
@@ -304,8 +313,15 @@ class Firefox(Browser):
     name = "Firefox"
     can_read_live_regions = False
 
-    def __init__(self, touch_screen=None, wasm=True, scripts=True):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
         preferences = {"javascript.options.wasm": wasm, "javascript.enabled": scripts}
+        if forced_colours:
+            # "Override the colours specified by the page with your
+            # selections: always", as Firefox's settings put it.
+            foreground, background = ("#ffffff", "#000000") if forced_colours == "dark" else ("#000000", "#ffffff")
+            preferences.update({"browser.display.document_color_use": 2, "browser.display.use_system_colors": False,
+                                "browser.display.foreground_color": foreground,
+                                "browser.display.background_color": background})
         if touch_screen:
             # Its primary pointer and every pointer coarse, without hover.
             preferences.update({"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1})
@@ -364,11 +380,12 @@ class Firefox(Browser):
 ENGINES = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
 
 
-def open_browser(engine, touch_screen=None, wasm=True, scripts=True):
+def open_browser(engine, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
     """A fresh browser of that engine with a profile of its own; as on a
     touch screen of (width, height) if asked, with WebAssembly or all
-    scripts switched off if asked."""
-    return ENGINES[engine](touch_screen, wasm, scripts)
+    scripts switched off if asked; in forced colours ("dark" or "light")
+    if asked."""
+    return ENGINES[engine](touch_screen, wasm, scripts, forced_colours)
 
 
 def wait_for(condition, what, timeout=10):

@@ -10,71 +10,13 @@ import json
 import os
 import re
 import subprocess
-import sys
 import time
 
-PROGRAM, PROBE = sys.argv[1], sys.argv[2]
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from drill_window import PROBE, PROGRAM, activate, now, probe, when, xdotool  # noqa: E402
 from drill_facts import FACTS, fact  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from wine_session import fail, start as start_in_wine, stop_started  # noqa: E402
-import wine_session  # noqa: E402
-
-CAPTION = FACTS["caption"]
-
-
-def probe(*options):
-    return wine_session.probe(PROBE, CAPTION, *options)
-
-
-def wait_for(condition, what, timeout=10):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        state = probe()
-        try:
-            if condition(state):
-                return state
-        except (KeyError, TypeError, IndexError, StopIteration, ValueError):
-            pass  # the window is not (or no longer) all there
-        time.sleep(0.05)
-    print(json.dumps(state, ensure_ascii=False))
-    fail("timed out waiting for " + what)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-class Window:
-    """The drill's controls in one reading of the window."""
-
-    def __init__(self, state):
-        self.state = state
-        window = state["window"]
-        self.client = window["client"]
-        controls = window["controls"]
-        edits = sorted((c for c in controls if c["class"] == "Edit"), key=lambda c: c["rect"][0])
-        self.zahl1, self.zahl2, self.answer = edits
-        self.button = next(c for c in controls if c["class"] == "Button")
-        panel = FACTS["panel"]
-        self.panel = next(c for c in controls
-                          if c["rect"] == [panel["left"], panel["top"], panel["width"], panel["height"]])
-        self.box = state["box"]
-
-    def task(self):
-        return int(self.zahl1["text"]), int(self.zahl2["text"])
-
-    def focused(self):
-        return next((c for c in self.state["window"]["controls"] if c["focused"]), None)
-
-
-def now():
-    return Window(probe())
-
-
-def when(condition, what, timeout=10):
-    return Window(wait_for(lambda s: condition(Window(s)), what, timeout))
 
 
 def click(client, rect):
@@ -111,13 +53,6 @@ def start(log=None):
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
     activate()
     return process, w
-
-
-def activate():
-    """Gives the window the X focus, as a click on it would; Wine passes it on."""
-    window_id = subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$"], check=True, capture_output=True,
-                               text=True).stdout.split()[0]
-    xdotool("windowactivate", "--sync", window_id)
 
 
 def close_box_by_keyboard():

@@ -167,9 +167,15 @@ LRESULT FormWindow::Handle(UINT Message, WPARAM W, LPARAM L)
         return 1;
     }
     case WM_CTLCOLORSTATIC:
-        // Labels stand on the form's colour.
+        // Labels stand on the form's colour, in the window-text colour, as
+        // every font of the form is: readable in a high-contrast theme too.
+        SetTextColor(reinterpret_cast<HDC>(W), GetSysColor(COLOR_WINDOWTEXT));
         SetBkMode(reinterpret_cast<HDC>(W), TRANSPARENT);
         return reinterpret_cast<LRESULT>(GetSysColorBrush(colour_));
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        ColoursChanged(Message, W, L);
+        return 0;
     case WM_CLOSE:
         // The window stays until its form is freed; the main form's closing ends the program.
         if (events_.CloseRequested())
@@ -216,6 +222,15 @@ void FormWindow::Command(WPARAM W, LPARAM L)
         return;
     if (ControlWindow* Control = PeerOf(From))
         Control->Clicked();
+}
+
+// Another theme or colour scheme: the common controls are told, as only a
+// top-level window hears of it, and everything is painted in the new colours.
+void FormWindow::ColoursChanged(UINT Message, WPARAM W, LPARAM L)
+{
+    for (ControlWindow* Control : controls_)
+        SendMessageW(Control->Handle(), Message, W, L);
+    Repaint();
 }
 
 // Moved to a monitor with another DPI: the system suggests the new outer

@@ -45,6 +45,7 @@ private:
     void Command(WPARAM W, LPARAM L);
     void RestoreFocus();
     void DpiChanged(int Dpi, const RECT& Suggested);
+    void ColoursChanged(UINT Message, WPARAM W, LPARAM L);
 
     FormEvents& events_;
     HWND handle_ = nullptr;
