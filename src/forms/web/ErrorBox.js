@@ -1,5 +1,11 @@
 // The error box: a modal dialog of the page with a stop sign and one OK
 // button, awaited by the program; the focus afterwards where the user moved it.
+// It is an alert dialog named by its caption and described by its message.
+// It is shown as a non-modal dialog made modal by the page itself (the
+// library's gate holds all input outside it, its OK keeps the focus) and by
+// aria-modal: showModal() takes the page behind it out of the accessibility
+// tree and puts it back afterwards, and with that Orca in Firefox lost the
+// box's caption and message, and Chromium announced the panel again as new.
 
 mergeInto(LibraryManager.library, {
     zorbix_await_error_box: function (captionText, messageText) {
@@ -24,7 +30,19 @@ mergeInto(LibraryManager.library, {
                 "<circle cx='16' cy='16' r='15' fill='#c42b1c'/>" +
                 "<path d='M10 10l12 12M22 10L10 22' stroke='#fff' stroke-width='3' stroke-linecap='round'/>";
             const text = document.createElement("p");
+            text.id = "zorbix-error-message";
             text.textContent = UTF8ToString(messageText);
+            dialog.setAttribute("aria-describedby", text.id);
+            dialog.setAttribute("aria-modal", "true");
+            // Its one button keeps the focus; Escape closes it, as a modal
+            // dialog's would.
+            dialog.addEventListener("keydown", (event) => {
+                if (event.key === "Tab") event.preventDefault();
+                if (event.key === "Escape") {
+                    event.preventDefault();
+                    dialog.close();
+                }
+            });
             body.append(stop, text);
             const footer = document.createElement("footer");
             const ok = document.createElement("button");
@@ -41,7 +59,7 @@ mergeInto(LibraryManager.library, {
             Z.dialog = dialog;
             await new Promise((resolve) => {
                 dialog.addEventListener("close", resolve, { once: true });
-                dialog.showModal();
+                dialog.show();
                 ok.focus();
                 // A test that closes every box: it sees it, its user presses Enter.
                 if (Z.closeBoxes) {
