@@ -1,6 +1,8 @@
 // Where the drill cannot start, the page says so in place of the window, in
 // plain words, with what would help: never a blank page, never an error's
-// own text. Runs before the program's script, as a part of it.
+// own text. Where it takes long to start (a filter that holds the
+// connection), the page says it is still loading, until it starts. Runs
+// before the program's script, as a part of it.
 (function () {
     const name = document.querySelector("meta[name=application-name]");
     const product = name ? name.content : document.title;
@@ -17,11 +19,20 @@
             " Internetverbindung prüfen und die Seite neu laden. Bleibt es dabei, sperrt vielleicht ein" +
             " Filter im Schulnetz die Datei pZorbix.wasm.",
     };
+    const stillLoading =
+        " wird noch geladen. Sonst dauert das nur einen Augenblick. Bitte noch etwas warten oder die Seite" +
+        " neu laden. Bleibt es dabei, sperrt vielleicht ein Filter im Schulnetz die Datei pZorbix.wasm.";
     let started = false;
     let said = false;
+    let loading = null;
+    const stopWaiting = () => {
+        clearTimeout(waiting);
+        if (loading) loading.remove();
+    };
     const cannotStart = (cause) => {
         if (started || said) return;
         said = true;
+        stopWaiting();
         const text = document.createElement("p");
         text.className = "zorbix-cannot-start";
         text.setAttribute("role", "alert");
@@ -29,10 +40,18 @@
         text.textContent = product + help[cause];
         document.body.appendChild(text);
     };
+    const waiting = setTimeout(() => {
+        loading = document.createElement("p");
+        loading.className = "zorbix-loading";
+        loading.setAttribute("role", "status");
+        loading.textContent = product + stillLoading;
+        document.body.appendChild(loading);
+    }, 5000);
     const hasWebAssembly = () => typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
     if (!hasWebAssembly()) cannotStart("wasm");
     Module.onRuntimeInitialized = () => {
         started = true;
+        stopWaiting();
     };
     Module.onAbort = () => cannotStart(hasWebAssembly() ? "load" : "wasm");
 })();

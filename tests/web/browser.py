@@ -27,15 +27,23 @@ import bidi
 
 
 class Site:
-    """The site's folder on a server of its own, until stopped."""
+    """The site's folder on a server of its own, until stopped. Requests
+    for a file named in `held` wait, as behind a filter that holds the
+    connection, until release()."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, held=()):
+        self.released = threading.Event()
+        handler = functools.partial(QuietHandler, held, self.released, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server.block_on_close = False
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
+    def release(self):
+        self.released.set()
+
     def stop(self):
+        self.released.set()
         self.server.shutdown()
         self.server.server_close()
 
@@ -43,6 +51,15 @@ class Site:
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".webmanifest": "application/manifest+json"}
+
+    def __init__(self, held, released, *args, **kwargs):
+        self.held, self.released = held, released
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        if os.path.basename(self.path.split("?")[0]) in self.held:
+            self.released.wait()
+        super().do_GET()
 
     def log_message(self, *args):
         pass

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What is around the drill on the page, in one browser engine: the home
-screen's icons and the manifest, the page when the drill cannot start, and
-the Content-Security-Policy in force on the site and the single page.
+screen's icons and the manifest, the page when the drill cannot start or
+is slow to, and the Content-Security-Policy in force on the site and the
+single page.
     page_around_drill.py ENGINE SITE-FOLDER SINGLE-PAGE"""
 
 import os
@@ -117,6 +118,30 @@ def without_wasm_file(site_folder):
         shutil.rmtree(folder)
 
 
+def wasm_held(site_folder):
+    """A .wasm that does not come: after a few seconds the page says that
+    the drill is still loading, and nothing about not starting; once it
+    comes, the drill starts and the sentence goes."""
+    site = Site(site_folder, held=("pZorbix.wasm",))
+    b = open_browser(ENGINE)
+    try:
+        b.open(site.url)
+        text = wait_for(lambda: b.js("const p = document.querySelector('.zorbix-loading');"
+                                     "return p && p.getClientRects().length && p.textContent"),
+                        "the sentence that the drill is still loading", 10)
+        product = b.js("return document.querySelector('meta[name=application-name]').content")
+        check(text.startswith(product + " wird noch geladen.") and "Bitte " in text, f"still loading: {text!r}")
+        check(not b.js("return !!document.querySelector('.zorbix-cannot-start, .zorbix-form')"),
+              "a window or a reason it cannot start, while loading")
+        site.release()
+        Drill(b)
+        check(not b.js("return !!document.querySelector('.zorbix-loading')"), "still loading, once started")
+        print(f"a .wasm held back: {text}; gone once the drill started")
+    finally:
+        b.quit()
+        site.stop()
+
+
 def main():
     page = "file://" + os.path.abspath(PAGE)
     site = Site(SITE)
@@ -125,6 +150,7 @@ def main():
         policy_in_force(site.url, "the site")
         policy_in_force(page, "the single page")
         without_wasm_file(SITE)
+        wasm_held(SITE)
         engine = ENGINES[ENGINE]
         if engine.can_switch_off_wasm:
             cannot_start(site.url, "wasm", "no WebAssembly", wasm=False)
