@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""From navigation to the form's first paint in headless Chromium and
-Firefox, each side by side in one run with a static page holding the same
-nine controls at the same places (the browser's floor), cold (a new
-browser) and warm (a reload); and the bytes the site transfers,
-gzip-compressed.
-    web_startup.py SITE-FOLDER [RUNS] [ENGINE...]"""
+"""From navigation to what the pupil waits for, in headless Chromium (also
+slowed down four times, as on a cheap tablet) and Firefox, each side by side
+in one run with a static page holding the same nine controls at the same
+places with the focus in the answer box (the browser's floor), cold (a new
+browser) and warm (a reload): the first frame that shows the task (both
+factors) with the focus in the answer box, and the first contentful paint;
+and the bytes the site transfers, gzip-compressed.
+    web_startup.py SITE-FOLDER [RUNS] [ENGINE...]   (chromium, chromium-4x, firefox)"""
 
 import gzip
 import os
@@ -14,15 +16,32 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from browser import Site, open_browser, wait_for  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from drill_facts import FACTS  # noqa: E402
 
 SITE = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 9
 # WebKitGTK reports no paint timing.
-ENGINES = sys.argv[3:] or ["chromium", "firefox"]
+ENGINES = sys.argv[3:] or ["chromium", "chromium-4x", "firefox"]
 TARGET = 1.3
 ENGINE_NAMES = {}
 FIRST_PAINT = ("const p = performance.getEntriesByName('first-contentful-paint')[0];"
                "return p ? p.startTime : null")
+NAMES = FACTS["spokenNames"]
+# From before the page's own scripts: each frame, until one is to show the
+# task with the focus in the answer box; the time then, on the page's clock.
+# That frame is painted after it, and not before the first paint.
+WATCH_TASK = ("(() => { const look = () => {"
+              f" const a = document.querySelector('input[aria-label=\"{NAMES['EdZahl1']}\"]');"
+              f" const b = document.querySelector('input[aria-label=\"{NAMES['EdZahl2']}\"]');"
+              " const focus = document.activeElement;"
+              " if (a && b && a.value && b.value && focus &&"
+              f"  focus.getAttribute('aria-label') === '{NAMES['EdErgebnis']}' && a.getClientRects().length)"
+              "  window.zorbixTaskShown = performance.now();"
+              " else requestAnimationFrame(look); };"
+              " requestAnimationFrame(look); })();")
+TASK_SHOWN = ("const p = performance.getEntriesByName('first-contentful-paint')[0];"
+              "return p && window.zorbixTaskShown ? Math.max(p.startTime, window.zorbixTaskShown) : null")
 
 
 def floor_page(site, folder):
@@ -40,6 +59,8 @@ def floor_page(site, folder):
             ".forEach(e => e.remove());"
             "copy.querySelectorAll('input').forEach((e, i) => e.setAttribute('value', "
             "document.querySelectorAll('input')[i].value));"
+            # The focus where the drill puts it, by the browser alone.
+            f"copy.querySelector('input[aria-label=\"{NAMES['EdErgebnis']}\"]').setAttribute('autofocus', '');"
             "return '<!doctype html>' + copy.outerHTML")
     finally:
         b.quit()
@@ -48,18 +69,24 @@ def floor_page(site, folder):
 
 
 def first_paint(engine, url, warm):
-    b = open_browser(engine)
-    ENGINE_NAMES[engine] = b.describe()
+    """(the task shown with the focus, the first contentful paint), in ms."""
+    b = open_browser(engine.removesuffix("-4x"))
+    ENGINE_NAMES[engine] = b.describe() + (", CPU 4x slower" if engine.endswith("-4x") else "")
     try:
+        if engine.endswith("-4x"):
+            b.cdp("Emulation.setCPUThrottlingRate", {"rate": 4})
+        b.before_scripts(WATCH_TASK)
         b.open(url)
-        cold = wait_for(lambda: b.js(FIRST_PAINT), "the first paint")
+        times = wait_for(lambda: b.js(TASK_SHOWN) and b.js(FIRST_PAINT) and (b.js(TASK_SHOWN), b.js(FIRST_PAINT)),
+                         "the task and the first paint")
         if not warm:
-            return cold
+            return times
         # A later visit: the drill's service worker has installed by then.
         wait_for(lambda: b.js("return !document.querySelector('script') || "
                               "!!navigator.serviceWorker.controller"), "the service worker")
         b.reload()
-        return wait_for(lambda: b.js(FIRST_PAINT), "the first paint after a reload")
+        return wait_for(lambda: b.js(TASK_SHOWN) and b.js(FIRST_PAINT) and (b.js(TASK_SHOWN), b.js(FIRST_PAINT)),
+                        "the task and the first paint after a reload")
     finally:
         b.quit()
 
@@ -95,14 +122,14 @@ def measure(engine, site):
 
 
 def report(engine, times):
-    print(f"{ENGINE_NAMES[engine]}: first paint (ms), median of {RUNS}")
-    print(f"  {'':34} {'cold':>8} {'warm':>8}")
-    for page, label in (("index.html", "the drill"), ("floor.html", "static page, same controls")):
-        print(f"  {label:34} {statistics.median(times[(page, False)]):8.1f} "
-              f"{statistics.median(times[(page, True)]):8.1f}")
-    ratio = [statistics.median(times[("index.html", w)]) / statistics.median(times[("floor.html", w)])
-             for w in (False, True)]
-    print(f"  {'ratio (target: at most ' + str(TARGET) + ')':34} {ratio[0]:8.2f} {ratio[1]:8.2f}")
+    print(f"{ENGINE_NAMES[engine]}: medians of {RUNS}, ms")
+    for which, what in ((0, "the task shown, with the focus"), (1, "first contentful paint")):
+        print(f"  {what:34} {'cold':>8} {'warm':>8}")
+        median = {key: statistics.median(t[which] for t in runs) for key, runs in times.items()}
+        for page, label in (("index.html", "  the drill"), ("floor.html", "  static page, same controls")):
+            print(f"  {label:34} {median[(page, False)]:8.1f} {median[(page, True)]:8.1f}")
+        ratio = [median[("index.html", w)] / median[("floor.html", w)] for w in (False, True)]
+        print(f"  {'  ratio (target: at most ' + str(TARGET) + ')':34} {ratio[0]:8.2f} {ratio[1]:8.2f}")
 
 
 if __name__ == "__main__":
