@@ -66,9 +66,15 @@ def on_screen(w, control, inset):
     return (w.client[0] + x + inset, w.client[1] + y + inset, width - 2 * inset, height - 2 * inset)
 
 
-def screenshot(name):
-    path = os.path.join(SHOTS or tempfile.gettempdir(), f"{name}.png")
+def screenshot(name, w):
+    """The screen, to read the texts off; with ZORBIX_SCREENSHOTS, the
+    window cut out of it goes there."""
+    path = os.path.join(tempfile.gettempdir(), f"zorbix-{os.getpid()}-{name}.png")
     subprocess.run(["import", "-window", "root", path], check=True)
+    if SHOTS:
+        x, y, width, height = w.state["window"]["rect"]
+        subprocess.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                        os.path.join(SHOTS, f"{name}.png")], check=True)
     return path
 
 
@@ -81,7 +87,7 @@ def in_scheme(name, colours):
     xdotool("type", "--delay", "40", str(a * b + 1))
     xdotool("key", "Tab")
     w = when(lambda w: w.panel["text"] == fact("wrong", a * b) and w.button["focused"], "the verdict")
-    with_verdict = screenshot(f"windows-{name}")
+    with_verdict = screenshot(f"windows-{name}", w)
     labels = [c for c in w.state["window"]["controls"] if c["class"] == "Static"]
     if len(labels) != 4:
         fail(f"{len(labels)} labels")
@@ -95,7 +101,7 @@ def in_scheme(name, colours):
     # shows it no longer has the focus.
     xdotool("key", "shift+Tab")
     w = when(lambda w: w.answer["focused"], "the focus in the answer box")
-    selected = screenshot(f"windows-{name}-answer-focused")
+    selected = screenshot(f"windows-{name}-answer-focused", w)
     # The selection shows the focus: it stands out from the box by 3:1, as
     # WCAG 1.4.11 asks of what is not text. Its text is in the scheme's own
     # pair of selection colours, which the program does not choose (Wine's
@@ -117,8 +123,7 @@ def in_scheme(name, colours):
     except subprocess.TimeoutExpired:
         fail(f"Alt+F4 did not end the program in {name}")
     for path in (with_verdict, selected):
-        if not SHOTS:
-            os.remove(path)
+        os.remove(path)
     print(f"{name}:\n  " + "\n  ".join(lines))
     return [f"{name}: {line}" for line in failures]
 
