@@ -7,7 +7,7 @@ start_screen_reader() {
     export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     SPEECH="$SESSION_DIR/orca.log"
-    HOME="$SESSION_DIR" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../x11/orca_with_live_log.py" "$SPEECH" \
+    HOME="$SESSION_DIR" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_with_live_log.py" "$SPEECH" \
         >"$SESSION_DIR/orca.out" 2>&1 &
     SESSION_PIDS+=($!)
     wait_spoken "Screen reader on."
