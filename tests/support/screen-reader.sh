@@ -30,6 +30,15 @@ times_spoken() {
     spoken | grep -cF -- "$1" || true
 }
 
+# spoken_within TEXT SECONDS: whether TEXT is spoken within SECONDS
+spoken_within() {
+    for _ in $(seq $(($2 * 10))); do
+        [ "$(times_spoken "$1")" -ge 1 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # wait_spoken TEXT [COUNT]: until TEXT has been spoken COUNT times (1)
 wait_spoken() {
     for _ in $(seq 200); do
@@ -59,47 +68,71 @@ task_product() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/task_on_bus.py"
 }
 
-# hear_the_drill ENTRY-ROLE [--verdicts-unspoken|--summary-unspoken]: the drill by keys, as a
-# blind pupil works it, and what they must hear since listen_from_now, as
-# the window comes up with the focus in the answer box: the answer box by name; "Beenden" when the
-# focus arrives there, with the verdict of a right and of a wrong answer,
-# each once; the error box with its caption and message; after OK, the
-# focus back on "Beenden" and no old verdict again; the summary after Space.
-# With --verdicts-unspoken the verdicts and the summary are left unchecked,
-# with --summary-unspoken the summary, where the screen reader cannot hear
-# them (the caller says why).
+# spoken_again TEXT: until TEXT is spoken once more than it was at the last
+# `heard_so_far TEXT`
+heard_so_far() {
+    HEARD_BEFORE=$(times_spoken "$1")
+}
+spoken_again() {
+    wait_spoken "$1" $((HEARD_BEFORE + 1))
+}
+
+# hear_the_drill ENTRY-ROLE [--verdicts-unspoken|--summary-unspoken]
+#                [--start-may-be-missed]:
+# the drill by keys, as a blind pupil works it, and what they must hear
+# since listen_from_now, as the window comes up with the focus in the answer
+# box: the answer box by name; "Beenden" when the focus arrives there, with
+# the verdict of a right and of a wrong answer, each once; the error box
+# with its caption and message; after OK, the focus back on "Beenden" and no
+# old verdict again; the summary after Space. With --verdicts-unspoken the
+# verdicts and the summary are left unchecked, with --summary-unspoken the
+# summary, and with --start-may-be-missed the answer box on start, where
+# the screen reader does not (always) hear them (the caller says why).
 hear_the_drill() {
-    local entry="$1" verdicts=1 summary=1 button wrong answer product
-    case "${2:-}" in
-    --verdicts-unspoken) verdicts=0 summary=0 ;;
-    --summary-unspoken) summary=0 ;;
-    esac
+    local entry="$1" verdicts=1 summary=1 start=1 button wrong answer product option
+    shift
+    for option in "$@"; do
+        case "$option" in
+        --verdicts-unspoken) verdicts=0 summary=0 ;;
+        --summary-unspoken) summary=0 ;;
+        --start-may-be-missed) start=0 ;;
+        esac
+    done
     button="$(fact button) push button."
     answer=$(spoken_name EdErgebnis)
-    wait_spoken "$answer $entry."
+    if [ $start = 1 ]; then
+        wait_spoken "$answer $entry."
+    elif ! spoken_within "$answer $entry." 15; then
+        echo "the answer box was not announced on start (see the caller)"
+    fi
 
+    heard_so_far "$button"
     xdotool type --delay 60 "$(task_product)"
     xdotool key Tab
-    wait_spoken "$button"
+    spoken_again "$button"
     [ $verdicts = 1 ] && wait_spoken "$(fact right)"
 
+    heard_so_far "$answer $entry"
     xdotool key Tab
-    wait_spoken "$answer $entry" 2
+    spoken_again "$answer $entry"
     product=$(task_product)
     wrong="$(fact wrong "$product")"
+    heard_so_far "$button"
     xdotool type --delay 60 "$((product + 1))"
     xdotool key Tab
-    wait_spoken "$button" 2
+    spoken_again "$button"
     [ $verdicts = 1 ] && wait_spoken "${wrong# }"
 
+    heard_so_far "$answer $entry"
     xdotool key Tab
-    wait_spoken "$answer $entry" 3
+    spoken_again "$answer $entry"
     xdotool type --delay 60 "abc"
     xdotool key Tab
     wait_spoken "$(fact errorCaption)"
     wait_spoken "$(fact notANumber abc)"
+    heard_so_far "$button"
     xdotool key Return
-    wait_spoken "$button" 3
+    spoken_again "$button"
     sleep 1
     if [ $verdicts = 1 ]; then
         spoken_once "$(fact right)"

@@ -65,6 +65,10 @@ if [ "$engine" = webkit ]; then
     # tried reached it either (an alert, a description lent to the button):
     # WebKitGTK gives the button no description.
     verdicts=(--verdicts-unspoken)
+    # Now and then WebKitGTK reports the page's first focus before the
+    # document has loaded, and Orca, presenting the loaded document, passes
+    # over it (see README).
+    verdicts+=(--start-may-be-missed)
 fi
 
 listen_from_now

@@ -178,7 +178,7 @@ class SeleniumBrowser(Browser):
 class Chromium(SeleniumBrowser):
     name = "Chromium"
 
-    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None, sharp=False):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         profile = tempfile.mkdtemp(prefix="zorbix-chromium-")
@@ -204,6 +204,9 @@ class Chromium(SeleniumBrowser):
         if not wasm:
             # As Safari's Lockdown Mode has it: no WebAssembly object at all.
             self.before_scripts("delete globalThis.WebAssembly;")
+        if sharp:
+            self.cdp("Emulation.setDeviceMetricsOverride",
+                     {"width": 800, "height": 600, "deviceScaleFactor": 2, "mobile": False})
         if forced_colours:
             # As Windows' contrast themes have it: the page drawn in the
             # system's few colours, light on dark or dark on light.
@@ -279,7 +282,7 @@ class WebKit(SeleniumBrowser):
     # WebKit has no forced-colours mode: Safari follows no contrast theme's colours.
     can_force_colours = False
 
-    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None, sharp=False):
         self.x = XServer()
         os.environ["DISPLAY"] = self.x.display
         # No screen reader here: the accessibility bus is not looked for.
@@ -330,8 +333,10 @@ class Firefox(Browser):
     name = "Firefox"
     can_read_live_regions = False
 
-    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None, sharp=False):
         preferences = {"javascript.options.wasm": wasm, "javascript.enabled": scripts}
+        if sharp:
+            preferences["layout.css.devPixelsPerPx"] = "2.0"
         if forced_colours:
             # "Override the colours specified by the page with your
             # selections: always", as Firefox's settings put it.
@@ -342,7 +347,7 @@ class Firefox(Browser):
         if touch_screen:
             # Its primary pointer and every pointer coarse, without hover.
             preferences.update({"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1})
-        self.f = bidi.Firefox(800, 600, preferences)
+        self.f = bidi.Firefox(1600 if sharp else 800, 1200 if sharp else 600, preferences)
         self.version = self.f.version
         if touch_screen:
             self.f.set_viewport(*touch_screen)
@@ -397,12 +402,13 @@ class Firefox(Browser):
 ENGINES = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
 
 
-def open_browser(engine, touch_screen=None, wasm=True, scripts=True, forced_colours=None):
+def open_browser(engine, touch_screen=None, wasm=True, scripts=True, forced_colours=None, sharp=False):
     """A fresh browser of that engine with a profile of its own; as on a
     touch screen of (width, height) if asked, with WebAssembly or all
     scripts switched off if asked; in forced colours ("dark" or "light")
-    if asked."""
-    return ENGINES[engine](touch_screen, wasm, scripts, forced_colours)
+    if asked; on a screen of two pixels to the CSS pixel (800x600 CSS
+    pixels) if sharp."""
+    return ENGINES[engine](touch_screen, wasm, scripts, forced_colours, sharp)
 
 
 def wait_for(condition, what, timeout=10):

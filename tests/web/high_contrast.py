@@ -36,12 +36,14 @@ BOX = {
 
 
 def rects(d, selector, inset):
-    """Where each element of selector is in the screenshot, less inset."""
-    found = d.js("return [...document.querySelectorAll(arguments[0])].map((e) => {"
+    """Where each element of selector is in the screenshot, in its pixels,
+    less inset (in CSS pixels)."""
+    found = d.js("const k = devicePixelRatio; return [...document.querySelectorAll(arguments[0])].map((e) => {"
                  " const r = e.getBoundingClientRect();"
-                 " return [Math.ceil(r.left), Math.ceil(r.top), Math.floor(r.width), Math.floor(r.height)]; })",
-                 selector)
-    return [(x + inset, y + inset, w - 2 * inset, h - 2 * inset) for x, y, w, h in found]
+                 " return [Math.ceil((r.left + arguments[1]) * k), Math.ceil((r.top + arguments[1]) * k),"
+                 " Math.floor((r.width - 2 * arguments[1]) * k), Math.floor((r.height - 2 * arguments[1]) * k)]; })",
+                 selector, inset)
+    return [tuple(rect) for rect in found]
 
 
 def regions(d, places):
@@ -60,7 +62,9 @@ def screenshot(d, name, folder):
 
 
 def in_forced_colours(site, scheme, folder):
-    d = open_browser(ENGINE, forced_colours=scheme)
+    # Two pixels to the CSS pixel: a thin stroke of a digit then shows its
+    # full colour, where at one it may fall half on each of two pixels.
+    d = open_browser(ENGINE, forced_colours=scheme, sharp=True)
     try:
         d.open(site.url)
         w = Drill(d)
