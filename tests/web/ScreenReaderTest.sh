@@ -20,10 +20,10 @@ for _ in $(seq 100); do grep -q "port" "$SESSION_DIR/server.log" && break; sleep
 url="http://127.0.0.1:$(sed -nE 's/.* port ([0-9]+) .*/\1/p' "$SESSION_DIR/server.log")/"
 
 # open_in_browser URL: the engine's browser, shown on the display, with a
-# profile of its own; BROWSER_PID. MiniBrowser is led to the site by a page
-# of its own once its window is up, as a pupil follows a link: a page that
-# it loads while its window is not yet active has its first focus missed
-# by Orca now and then.
+# profile of its own; BROWSER_PID. MiniBrowser is led to the site from a page
+# of its own once its window is up, as a pupil follows a link: Orca passed
+# over the first focus of a page loaded with the window in six starts of
+# nine here, of a page led to so in about one of eight (see unheard below).
 open_in_browser() {
     if [ "$engine" = webkit ] && [[ "$1" == http* ]]; then
         start_browser "data:text/html,<meta http-equiv=refresh content='2;url=$1'>"
@@ -44,9 +44,8 @@ start_browser() {
         ;;
     firefox)
         # No welcome pages, no question about the default browser.
-        /usr/bin/python3 -c 'import sys, json; sys.path.insert(0, sys.argv[1]); from bidi import PREFERENCES
-for name, value in PREFERENCES.items(): print(f"user_pref({json.dumps(name)}, {json.dumps(value)});")' \
-            "$here" >"$profile/user.js"
+        /usr/bin/python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); import bidi; bidi.write_preferences(sys.argv[2])' \
+            "$here" "$profile"
         firefox-esr --no-remote --profile "$profile" --width 900 --height 700 "$1" >"$profile.log" 2>&1 &
         ;;
     webkit)
@@ -57,23 +56,23 @@ for name, value in PREFERENCES.items(): print(f"user_pref({json.dumps(name)}, {j
     SESSION_PIDS+=($BROWSER_PID)
 }
 
-verdicts=()
+unheard=()
 if [ "$engine" = webkit ]; then
     # Orca (43) announces no live region of WebKitGTK: the panel's change
     # reaches it as an event of the status bar with its live attributes,
     # which it hands to its GTK script, and that says nothing. Nothing else
     # tried reached it either (an alert, a description lent to the button):
     # WebKitGTK gives the button no description.
-    verdicts=(--verdicts-unspoken)
+    unheard=(--verdicts-unspoken)
     # Now and then WebKitGTK reports the page's first focus before the
     # document has loaded, and Orca, presenting the loaded document, passes
     # over it (see README).
-    verdicts+=(--start-may-be-missed)
+    unheard+=(--start-may-be-missed)
 fi
 
 listen_from_now
 open_in_browser "$url"
-hear_the_drill entry "${verdicts[@]}"
+hear_the_drill entry "${unheard[@]}"
 if [ "$engine" = webkit ]; then
     grep -q "object:children-changed:add for \[status bar | $(spoken_name PnAnzeige)\]" "$SPEECH" ||
         fail "the panel's change did not reach the screen reader"

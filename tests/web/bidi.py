@@ -39,6 +39,13 @@ PREFERENCES = {
 }
 
 
+def write_preferences(profile, preferences=None):
+    """A profile's user.js: the quiet preferences, and any others given."""
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        for name, value in {**PREFERENCES, **(preferences or {})}.items():
+            prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+
+
 class ScriptError(Exception):
     pass
 
@@ -55,9 +62,7 @@ class Firefox:
 
     def __init__(self, width, height, preferences=None):
         self.profile = tempfile.mkdtemp(prefix="zorbix-firefox-")
-        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
-            for name, value in {**PREFERENCES, **(preferences or {})}.items():
-                prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        write_preferences(self.profile, preferences)
         self.process = subprocess.Popen(
             ["/usr/bin/firefox-esr", "--headless", "--no-remote", "--profile", self.profile,
              "--remote-debugging-port=0", f"--width={width}", f"--height={height}", "about:blank"],
