@@ -22,7 +22,7 @@ run() {
 
 # The house style (.clang-format) holds in every source and test; the
 # page's JavaScript passes its linter.
-run "format" bash -c "find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror"
+run "format" bash -c "find src tests packaging bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror"
 run "lint" npx --no-install eslint
 
 for preset in test asan fuzz windows web; do

@@ -22,6 +22,10 @@
     const stillLoading =
         " wird noch geladen. Sonst dauert das nur einen Augenblick. Bitte noch etwas warten oder die Seite" +
         " neu laden. Bleibt es dabei, sperrt vielleicht ein Filter im Schulnetz die Datei pZorbix.wasm.";
+    // The window the page draws before the program runs is shown only while
+    // it starts; a sentence takes its place.
+    const page = document.documentElement;
+    page.classList.add("zorbix-starting");
     let started = false;
     let said = false;
     let loading = null;
@@ -33,6 +37,7 @@
         if (started || said) return;
         said = true;
         stopWaiting();
+        page.classList.remove("zorbix-starting");
         const text = document.createElement("p");
         text.className = "zorbix-cannot-start";
         text.setAttribute("role", "alert");
@@ -41,6 +46,7 @@
         document.body.appendChild(text);
     };
     const waiting = setTimeout(() => {
+        page.classList.remove("zorbix-starting");
         loading = document.createElement("p");
         loading.className = "zorbix-loading";
         loading.setAttribute("role", "status");

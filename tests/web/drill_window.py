@@ -15,7 +15,8 @@ class Drill:
 
     def __init__(self, browser):
         self.b = browser
-        wait_for(lambda: self.js("return !!document.querySelector('.zorbix-form:not([hidden]) input')"),
+        # The program's: not the one the page draws before the program runs.
+        wait_for(lambda: self.js("return !!document.querySelector('.zorbix-form:not([hidden], [data-premade]) input')"),
                  "the window")
         wait_for(lambda: self.value("Erster Faktor"), "the first task")
 

@@ -19,6 +19,15 @@ from drill_window import Drill, check, fact  # noqa: E402
 
 ENGINE, SITE, PAGE = sys.argv[1], sys.argv[2], sys.argv[3]
 
+# The windows in sight: the page holds the drill's window before the program
+# runs, and shows it only while the program starts.
+WINDOWS_SEEN = ("return [...document.querySelectorAll('.zorbix-form')]"
+                ".filter((f) => f.getClientRects().length && getComputedStyle(f).visibility === 'visible')")
+# Each element of the window in sight by its id: where it is, and its text.
+ELEMENTS_SEEN = (WINDOWS_SEEN + ".flatMap((f) => [f, ...f.querySelectorAll('[data-zorbix]')])"
+                 ".map((e) => { const r = e.getBoundingClientRect(); return [e.dataset.zorbix, e.className,"
+                 " r.left, r.top, r.width, r.height, e.tagName === 'INPUT' ? null : e.textContent]; })")
+
 # Every violation of the page's policy, from before its own scripts run.
 WATCH_POLICY = ("window.violations = [];"
                 "document.addEventListener('securitypolicyviolation', (e) =>"
@@ -98,7 +107,7 @@ def cannot_start(url, cause, what, **settings):
         check(cause_told == cause, f"{what}: told {cause_told!r}, not {cause!r}")
         check(text.startswith(product + " kann ") and " nicht starten: " in text and "Bitte " in text,
               f"{what}: {text!r}")
-        check(not b.js("return !!document.querySelector('.zorbix-form')"), f"{what}: a window as well")
+        check(not b.js(WINDOWS_SEEN), f"{what}: a window as well")
         print(f"{what}: {text}")
     finally:
         b.quit()
@@ -119,24 +128,36 @@ def without_wasm_file(site_folder):
 
 
 def wasm_held(site_folder):
-    """A .wasm that does not come: after a few seconds the page says that
-    the drill is still loading, and nothing about not starting; once it
-    comes, the drill starts and the sentence goes."""
+    """A .wasm that does not come: the page shows the window at once, as the
+    program will, then after a few seconds says in its place that the drill
+    is still loading, and nothing about not starting; once the .wasm comes,
+    the drill starts in that window and the sentence goes."""
     site = Site(site_folder, held=("pZorbix.wasm",))
     b = open_browser(ENGINE)
     try:
         b.open(site.url)
+        before = wait_for(lambda: b.js(ELEMENTS_SEEN), "the window, before the program runs", 4)
         text = wait_for(lambda: b.js("const p = document.querySelector('.zorbix-loading');"
                                      "return p && p.getClientRects().length && p.textContent"),
                         "the sentence that the drill is still loading", 10)
         product = b.js("return document.querySelector('meta[name=application-name]').content")
         check(text.startswith(product + " wird noch geladen.") and "Bitte " in text, f"still loading: {text!r}")
-        check(not b.js("return !!document.querySelector('.zorbix-cannot-start, .zorbix-form')"),
+        check(not b.js("return !!document.querySelector('.zorbix-cannot-start')") and not b.js(WINDOWS_SEEN),
               "a window or a reason it cannot start, while loading")
         site.release()
         Drill(b)
         check(not b.js("return !!document.querySelector('.zorbix-loading')"), "still loading, once started")
-        print(f"a .wasm held back: {text}; gone once the drill started")
+        check(len(b.js(WINDOWS_SEEN)) == 1 and b.js("return document.querySelectorAll('.zorbix-form').length") == 1,
+              "one window, the one the page held")
+        after = b.js(ELEMENTS_SEEN)
+        check(len(after) == len(before), f"{len(before)} elements before the program ran, {len(after)} after")
+        for was, now in zip(before, after):
+            # A label fits itself to its text once the program runs; where
+            # it starts does not move, nor what it says.
+            same = was[:4] + was[6:] == now[:4] + now[6:] and ("zorbix-label" in now[1] or was[4:6] == now[4:6])
+            check(same, f"the page drew {was}, the program made it {now}")
+        print(f"a .wasm held back: the window at once, as the program shows it ({len(before)} elements); "
+              f"then {text}; gone once the drill started")
     finally:
         b.quit()
         site.stop()

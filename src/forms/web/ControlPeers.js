@@ -5,7 +5,8 @@ mergeInto(LibraryManager.library, {
     // Kind: 0 label, 1 edit box, 2 button, 3 panel.
     zorbix_new_element: function (client, kind) {
         const Z = window.Zorbix;
-        const element = document.createElement(["div", "input", "button", "div"][kind]);
+        const tag = ["div", "input", "button", "div"][kind];
+        const element = Z.premade(tag.toUpperCase()) || Z.elements[client].appendChild(document.createElement(tag));
         element.className = ["zorbix-label", "zorbix-edit", "zorbix-button", "zorbix-panel"][kind];
         element.tabIndex = -1; // Tab is the form's: it knows the order
         if (kind === 1) {
@@ -46,7 +47,6 @@ mergeInto(LibraryManager.library, {
             // Only shows things: a press on it leaves the focus where it is.
             element.addEventListener("mousedown", (event) => event.preventDefault());
         }
-        Z.elements[client].appendChild(element);
         return Z.add(element);
     },
 

@@ -12,3 +12,12 @@ std::string CssFont(const FontDescription& D)
     const int Pixels = D.Height < 0 ? -D.Height : D.Height;
     return std::string(D.Bold ? "bold " : "") + std::to_string(Pixels) + "px " + Families;
 }
+
+std::string CssColour(SystemColour Colour)
+{
+    switch (Colour) {
+    case SystemColour::ButtonFace:
+        break;
+    }
+    return "#f0f0f0";
+}

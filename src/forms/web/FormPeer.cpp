@@ -27,15 +27,6 @@ std::map<int, FormWindow*>& Forms()
     return ByElement;
 }
 
-const char* ColourOf(SystemColour Colour)
-{
-    switch (Colour) {
-    case SystemColour::ButtonFace:
-        break;
-    }
-    return "#f0f0f0";
-}
-
 } // namespace
 
 std::unique_ptr<FormPeer> Toolkit::CreateFormPeer(const FormDescription& Description, FormEvents& Events)
@@ -45,7 +36,7 @@ std::unique_ptr<FormPeer> Toolkit::CreateFormPeer(const FormDescription& Descrip
 
 FormWindow::FormWindow(const FormDescription& D, FormEvents& Events)
     : events_(Events), caption_(D.Caption), font_(D.Font),
-      element_(zorbix_new_frame(D.Caption.c_str(), D.Left, D.Top, D.Width, D.Height, ColourOf(D.Colour),
+      element_(zorbix_new_frame(D.Caption.c_str(), D.Left, D.Top, D.Width, D.Height, CssColour(D.Colour).c_str(),
                                 CssFont(D.Font).c_str())),
       client_(element_ + 1)
 {

@@ -7,32 +7,39 @@ mergeInto(LibraryManager.library, {
         const Z = window.Zorbix;
         const caption = UTF8ToString(captionText);
         const coarse = matchMedia("(pointer: coarse)");
-        const frame = document.createElement("div");
+        // The page may hold this window already, drawn before the program
+        // ran; it is taken over as it is, else made: a title bar with the
+        // caption and a close box, then the client area.
+        const made = () => {
+            const frame = document.createElement("div");
+            const title = document.createElement("div");
+            title.append(document.createElement("span"), document.createElement("button"));
+            frame.append(title, document.createElement("div"));
+            return document.body.appendChild(frame);
+        };
+        const frame = Z.premade("DIV") || made();
         frame.className = "zorbix-form";
         frame.setAttribute("role", "group");
         frame.setAttribute("aria-label", caption);
         frame.style.width = width + "px";
         frame.style.height = height + "px";
         frame.hidden = true;
-        const title = document.createElement("div");
+        frame.inert = false;
+        delete frame.dataset.premade;
+        const [title, client] = frame.children;
+        const [shown, close] = title.children;
         title.className = "zorbix-title";
-        const shown = document.createElement("span");
         shown.textContent = caption;
-        const close = document.createElement("button");
         close.type = "button";
         close.className = "zorbix-close";
         close.tabIndex = -1;
         close.setAttribute("aria-label", "Schließen");
         close.textContent = "\u2715";
-        title.append(shown, close);
-        const client = document.createElement("div");
         client.className = "zorbix-client";
         client.style.width = width - 2 + "px";
         client.style.height = height - 32 + "px";
         client.style.background = UTF8ToString(colour);
         client.style.font = UTF8ToString(font);
-        frame.append(title, client);
-        document.body.appendChild(frame);
         const id = Z.add(frame);
         Z.add(client);
         document.title = caption;

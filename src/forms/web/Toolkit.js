@@ -47,6 +47,12 @@ mergeInto(LibraryManager.library, {
             idOf: function (element) {
                 return element && element.dataset && element.dataset.zorbix ? Number(element.dataset.zorbix) : 0;
             },
+            // What the page holds already for the next id: a window drawn with
+            // the page, before the program ran, which the program takes over.
+            premade: function (tagName) {
+                const element = document.querySelector('[data-zorbix="' + Z.elements.length + '"]');
+                return element && element.tagName === tagName ? element : null;
+            },
             measure: function (font, text) {
                 if (!Z.canvas) Z.canvas = document.createElement("canvas").getContext("2d");
                 Z.canvas.font = font;
