@@ -22,14 +22,15 @@
     const stillLoading =
         " wird noch geladen. Sonst dauert das nur einen Augenblick. Bitte noch etwas warten oder die Seite" +
         " neu laden. Bleibt es dabei, sperrt vielleicht ein Filter im Schulnetz die Datei pZorbix.wasm.";
-    // The window the page draws before the program runs is shown only while
-    // it starts; a sentence takes its place.
+    // The window the page draws before the program runs goes where a
+    // sentence takes its place.
     const page = document.documentElement;
-    page.classList.add("zorbix-starting");
+    const withoutWindow = (yes) => page.classList.toggle("zorbix-without-window", yes);
     let started = false;
     let said = false;
     let loading = null;
     const stopWaiting = () => {
+        withoutWindow(false);
         clearTimeout(waiting);
         if (loading) loading.remove();
     };
@@ -37,7 +38,7 @@
         if (started || said) return;
         said = true;
         stopWaiting();
-        page.classList.remove("zorbix-starting");
+        withoutWindow(true);
         const text = document.createElement("p");
         text.className = "zorbix-cannot-start";
         text.setAttribute("role", "alert");
@@ -46,7 +47,7 @@
         document.body.appendChild(text);
     };
     const waiting = setTimeout(() => {
-        page.classList.remove("zorbix-starting");
+        withoutWindow(true);
         loading = document.createElement("p");
         loading.className = "zorbix-loading";
         loading.setAttribute("role", "status");

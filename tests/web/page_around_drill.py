@@ -129,9 +129,9 @@ def without_wasm_file(site_folder):
 
 def wasm_held(site_folder):
     """A .wasm that does not come: the page shows the window at once, as the
-    program will, then after a few seconds says in its place that the drill
-    is still loading, and nothing about not starting; once the .wasm comes,
-    the drill starts in that window and the sentence goes."""
+    program will; after a few seconds it says in the window's place that the
+    drill is still loading, and nothing about not starting; once the .wasm
+    comes, the drill starts in that very window and the sentence goes."""
     site = Site(site_folder, held=("pZorbix.wasm",))
     b = open_browser(ENGINE)
     try:
@@ -148,7 +148,7 @@ def wasm_held(site_folder):
         Drill(b)
         check(not b.js("return !!document.querySelector('.zorbix-loading')"), "still loading, once started")
         check(len(b.js(WINDOWS_SEEN)) == 1 and b.js("return document.querySelectorAll('.zorbix-form').length") == 1,
-              "one window, the one the page held")
+              "one window, the one the page drew")
         after = b.js(ELEMENTS_SEEN)
         check(len(after) == len(before), f"{len(before)} elements before the program ran, {len(after)} after")
         for was, now in zip(before, after):
@@ -156,7 +156,7 @@ def wasm_held(site_folder):
             # it starts does not move, nor what it says.
             same = was[:4] + was[6:] == now[:4] + now[6:] and ("zorbix-label" in now[1] or was[4:6] == now[4:6])
             check(same, f"the page drew {was}, the program made it {now}")
-        print(f"a .wasm held back: the window at once, as the program shows it ({len(before)} elements); "
+        print(f"a .wasm held back: the window at once, as the program then shows it ({len(before)} elements); "
               f"then {text}; gone once the drill started")
     finally:
         b.quit()

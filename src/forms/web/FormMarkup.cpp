@@ -97,12 +97,12 @@ FormMarkup MarkupOf(const FormDescription& D)
     }
     M.Html += "</div></div>\n";
     // Unseen but laid out, so that its fonts are ready when the program
-    // shows it; seen only while the program starts, where the page is wide
-    // enough for the window at its described place and a mouse points
-    // (a finger's window is laid out larger).
+    // shows it; seen at once where scripts run, the page is wide enough for
+    // the window at its described place, and a mouse points (a finger's
+    // window is laid out larger), until a sentence takes its place.
     const std::string WideWithMouse
-        = "(min-width:" + Px(2 * Margin + D.Left + D.Width) + ") and (not (pointer:coarse))";
+        = "(scripting:enabled) and (min-width:" + Px(2 * Margin + D.Left + D.Width) + ") and (not (pointer:coarse))";
     M.Css += "[data-premade]{visibility:hidden}\n";
-    M.Css += "@media " + WideWithMouse + "{.zorbix-starting [data-premade]{visibility:visible}}\n";
+    M.Css += "@media " + WideWithMouse + "{html:not(.zorbix-without-window) [data-premade]{visibility:visible}}\n";
     return M;
 }

@@ -9,8 +9,8 @@
 // give them as its first form, and their places and fonts as a style sheet
 // (the page's policy allows no inline styles). The page draws the window at
 // once; the program then takes the elements over and sets them as it would
-// new ones. Shown only while the program starts, and only where the window
-// stands where the program will put it.
+// new ones. Shown only where the window stands where the program will put
+// it, and not in place of a sentence that the program cannot start.
 struct FormMarkup {
     std::string Html;
     std::string Css;

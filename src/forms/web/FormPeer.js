@@ -17,14 +17,16 @@ mergeInto(LibraryManager.library, {
             frame.append(title, document.createElement("div"));
             return document.body.appendChild(frame);
         };
-        const frame = Z.premade("DIV") || made();
+        // One drawn already stays in sight, as it is, but takes no input
+        // until shown.
+        const premade = Z.premade("DIV");
+        const frame = premade || made();
         frame.className = "zorbix-form";
         frame.setAttribute("role", "group");
         frame.setAttribute("aria-label", caption);
         frame.style.width = width + "px";
         frame.style.height = height + "px";
-        frame.hidden = true;
-        frame.inert = false;
+        frame.hidden = !premade;
         delete frame.dataset.premade;
         const [title, client] = frame.children;
         const [shown, close] = title.children;
@@ -124,7 +126,9 @@ mergeInto(LibraryManager.library, {
     },
 
     zorbix_show_frame: function (id) {
-        window.Zorbix.elements[id].hidden = false;
+        const frame = window.Zorbix.elements[id];
+        frame.hidden = false;
+        frame.inert = false;
     },
 
     zorbix_hide_frame: function (id) {
