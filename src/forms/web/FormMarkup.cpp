@@ -96,13 +96,13 @@ FormMarkup MarkupOf(const FormDescription& D)
         M.Css += Rule(Id, Box(C.Left, C.Top, C.Width, C.Height) + "font:" + CssFont(C.Font.value_or(D.Font)) + ";");
     }
     M.Html += "</div></div>\n";
-    // Unseen but laid out, so that its fonts are ready when the program
-    // shows it; seen at once where scripts run, the page is wide enough for
-    // the window at its described place, and a mouse points (a finger's
-    // window is laid out larger), until a sentence takes its place.
+    // Drawn where scripts run, the page is wide enough for the window at its
+    // described place, and a mouse points (a finger's window is laid out
+    // larger), until a sentence takes its place; elsewhere out of the
+    // layout, so that it takes no room.
     const std::string WideWithMouse
         = "(scripting:enabled) and (min-width:" + Px(2 * Margin + D.Left + D.Width) + ") and (not (pointer:coarse))";
-    M.Css += "[data-premade]{visibility:hidden}\n";
-    M.Css += "@media " + WideWithMouse + "{html:not(.zorbix-without-window) [data-premade]{visibility:visible}}\n";
+    M.Css += "[data-premade]{display:none}\n";
+    M.Css += "@media " + WideWithMouse + "{html:not(.zorbix-without-window) [data-premade]{display:block}}\n";
     return M;
 }

@@ -17,16 +17,15 @@ mergeInto(LibraryManager.library, {
             frame.append(title, document.createElement("div"));
             return document.body.appendChild(frame);
         };
-        // One drawn already stays in sight, as it is, but takes no input
-        // until shown.
-        const premade = Z.premade("DIV");
-        const frame = premade || made();
+        const frame = Z.premade("DIV") || made();
         frame.className = "zorbix-form";
         frame.setAttribute("role", "group");
         frame.setAttribute("aria-label", caption);
         frame.style.width = width + "px";
         frame.style.height = height + "px";
-        frame.hidden = !premade;
+        // Hidden until shown: out of the layout while it is fitted to the
+        // page, so that it takes no room from itself.
+        frame.hidden = true;
         delete frame.dataset.premade;
         const [title, client] = frame.children;
         const [shown, close] = title.children;
