@@ -25,8 +25,8 @@ int main()
     RegisterClassW(&Class);
     const HWND Window = CreateWindowW(L"BareWindow", L"Bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 192, 114, 540, 244,
                                       nullptr, nullptr, Class.hInstance, nullptr);
-    CreateWindowW(L"STATIC", L"Kleiner Zorbix", WS_CHILD | WS_VISIBLE, 8, 8, 200, 16, Window, nullptr,
-                  Class.hInstance, nullptr);
+    CreateWindowW(L"STATIC", L"Kleiner Zorbix", WS_CHILD | WS_VISIBLE, 8, 8, 200, 16, Window, nullptr, Class.hInstance,
+                  nullptr);
     MSG Message;
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
         TranslateMessage(&Message);
