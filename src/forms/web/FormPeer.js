@@ -127,7 +127,7 @@ mergeInto(LibraryManager.library, {
     zorbix_show_frame: function (id) {
         const frame = window.Zorbix.elements[id];
         frame.hidden = false;
-        frame.inert = false;
+        frame.inert = false; // as the page drew it, it took no input
     },
 
     zorbix_hide_frame: function (id) {
