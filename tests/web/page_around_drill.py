@@ -20,9 +20,8 @@ from drill_window import Drill, check, fact  # noqa: E402
 ENGINE, SITE, PAGE = sys.argv[1], sys.argv[2], sys.argv[3]
 
 # The windows in sight: the page holds the drill's window before the program
-# runs, and shows it only while the program starts.
-WINDOWS_SEEN = ("return [...document.querySelectorAll('.zorbix-form')]"
-                ".filter((f) => f.getClientRects().length && getComputedStyle(f).visibility === 'visible')")
+# runs, but out of the layout where it does not show it.
+WINDOWS_SEEN = "return [...document.querySelectorAll('.zorbix-form')].filter((f) => f.getClientRects().length)"
 # Each element of the window in sight by its id: where it is, and its text.
 ELEMENTS_SEEN = (WINDOWS_SEEN + ".flatMap((f) => [f, ...f.querySelectorAll('[data-zorbix]')])"
                  ".map((e) => { const r = e.getBoundingClientRect(); return [e.dataset.zorbix, e.className,"
