@@ -5,5 +5,6 @@
 #   bench/web-startup.sh [RUNS] [ENGINE...]   (default 9 runs each, cold and warm; chromium, chromium-4x, firefox)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh web >/dev/null
-exec /usr/bin/python3 bench/web_startup.py build-web/site "${1:-9}" "${@:2}"
+# What is shipped: the test build adds its checks to the WebAssembly.
+scripts/build.sh release-web >/dev/null
+exec /usr/bin/python3 bench/web_startup.py build-release-web/site "${1:-9}" "${@:2}"
