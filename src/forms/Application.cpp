@@ -4,6 +4,7 @@
 #include "ErrorMessage.h"
 #include "Form.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Sleep.h"
 
 TApplication Application;
 
@@ -20,6 +21,11 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     Toolkit::Start();
+#if !defined(__EMSCRIPTEN__)
+    // A desktop program pauses on the thread that answers for its windows.
+    // In a browser the runtime's Sleep yields to the page by itself.
+    SetSleepWait([](std::uint32_t Milliseconds) { Application.Hold(Milliseconds); });
+#endif
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> Form, std::function<void()> ClearReference)
@@ -59,6 +65,7 @@ void TApplication::Run()
 void TApplication::Finish()
 {
     FreeForms();
+    SetSleepWait(nullptr);
     Toolkit::Stop();
 }
 
@@ -107,6 +114,15 @@ void TApplication::ShowException(const std::exception& E)
     const std::string Text = ErrorBoxText(Own ? Own->Message() : E.what());
     Toolkit::ShowErrorBox(Title(), ShortenedInTheMiddle(Text, MaxErrorBoxCharacters, KeptTailCharacters));
 }
+
+#if !defined(__EMSCRIPTEN__)
+void TApplication::Hold(std::uint32_t Milliseconds)
+{
+    holding_ = true;
+    Toolkit::WaitAnsweringAllButInput(Milliseconds);
+    holding_ = false;
+}
+#endif
 
 void TApplication::FormClosed(const TForm* Form)
 {

@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "Toolkit.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -48,6 +49,13 @@ public:
     // Calls an event handler inside the guard of the central error reporting.
     void Dispatch(const TNotifyEvent& Handler, TObject* Sender, FocusCause Cause = FocusCause::Other);
 
+    // The program's pause: the windows go on answering everything but the
+    // user (painting, screen readers), while keys, clicks and the close box
+    // do nothing, then or after. The runtime's Sleep waits this way once
+    // the window system is up.
+    void Hold(std::uint32_t Milliseconds);
+    bool Holding() const { return holding_; }
+
     void FormClosed(const TForm* Form);
     void Terminate();
     bool Terminated() const { return terminated_; }
@@ -65,6 +73,7 @@ private:
     std::vector<OwnedForm> forms_;
     bool running_ = false;
     bool terminated_ = false;
+    bool holding_ = false;
 };
 
 extern TApplication Application;

@@ -61,8 +61,12 @@ void TForm::Activated()
     Application.Dispatch(OnActivate, this);
 }
 
+// The close box during a pause does nothing: the program closes the window
+// itself once the pause is over.
 bool TForm::CloseRequested()
 {
+    if (Application.Holding())
+        return false;
     Application.FormClosed(this);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "FormDescription.h"
 #include "Geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,6 +123,12 @@ void QuitMessageLoop();
 // Handles what is waiting in the queue, then returns; for those that
 // drive the loop themselves (tests).
 void ProcessMessages();
+// Waits Milliseconds while the windows go on with everything but the
+// user's input: they paint, answer screen readers and the window system,
+// and take messages sent by other programs. The input that comes meanwhile
+// is dropped, never acted on later. For the desktops, whose program owns
+// the thread that answers for its windows.
+void WaitAnsweringAllButInput(std::uint32_t Milliseconds);
 // Drops all user input from now on: the program is ending.
 void BlockInput();
 void OpenInput();

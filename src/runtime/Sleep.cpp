@@ -4,7 +4,7 @@
 #include <emscripten.h>
 
 // In a browser the page must go on painting: the program's call waits,
-// the page does not.
+// the page does not, and its gate holds the user's input back meanwhile.
 void Sleep(std::uint32_t Milliseconds)
 {
     emscripten_sleep(Milliseconds);
@@ -15,6 +15,9 @@ void Sleep(std::uint32_t Milliseconds)
 
 void Sleep(std::uint32_t Milliseconds)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+    if (const SleepWait Wait = InstalledSleepWait())
+        Wait(Milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
 }
 #endif

@@ -202,23 +202,39 @@ def whole_drill(program, desktop):
     wait_for(lambda: w.announced() == 2, "both verdicts announced, nothing else")
 
     # Beenden: the summary is on the screen during the pause, then the end.
-    # One right and one wrong answer count; the bad ones do not.
+    # One right and one wrong answer count; the bad ones do not. The window
+    # answers a screen reader throughout; keys, a click and the window
+    # manager's close do nothing.
     summary = fact("summary", 1, 2)
     panel_rect = desktop.screen_rect(w.panel)
+    answer_rect = desktop.screen_rect(w.answer)
+    typed = text_of(w.answer)
     began = time.monotonic()
     desktop.key("space")
-    pump(1.5)
+    pump(0.5)
+    desktop.type("9")
+    desktop.click(answer_rect)
+    desktop.type("9")
+    desktop.close_window()
+    pump(0.5)
     shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"zorbix-e2e-{os.getpid()}.png")
     desktop.screenshot(shot)
     on_screen = read_text(shot, panel_rect)
     if SHOTS:
         subprocess.run(["cp", shot, os.path.join(SHOTS, f"{desktop.name}-summary.png")], check=True)
     os.remove(shot)
+    asked = time.monotonic()
+    heard = (w.panel.description, text_of(w.answer), focused(w.button))
+    answered_in = time.monotonic() - asked
+    still_running = process.poll() is None
     status = wait_exit(process, 10, "the program did not end after the pause")
     held = time.monotonic() - began
-    print(f"during the pause the panel reads {on_screen!r}; held {held:.2f}s; exit code {status}")
+    print(f"during the pause the panel reads {on_screen!r}; the window answered {heard!r} "
+          f"in {answered_in:.2f}s; held {held:.2f}s; exit code {status}")
     if not reads_as(on_screen, summary):
         fail(f"not the summary {summary!r} on the screen during the pause")
+    if heard != (summary, typed, True) or answered_in > 0.5 or not still_running:
+        fail("the window did not answer during the pause, or took the input")
     if status != 0 or not 4.0 <= held < 7.0:
         fail("wrong exit code or pause")
     # The summary is announced before the pause; its text is on the screen.

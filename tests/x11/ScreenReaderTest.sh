@@ -12,10 +12,7 @@ start_accessibility_bus
 start_screen_reader
 listen_from_now
 start_program "$program"
-# Qt 6.4 lends the panel's text to the focused control as its description;
-# Orca speaks a description when the focus arrives, not when it changes
-# under a focus that stays, as on "Beenden" when the summary appears.
-hear_the_drill text --summary-unspoken
+hear_the_drill text
 wait_exit "$PROGRAM_PID" 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "exit code $EXIT_STATUS"
 echo "PASS"

@@ -7,8 +7,10 @@ void InstallFormAccessibility();
 class QString;
 class QWidget;
 
-// Tells a screen reader what a status control now says: as its own
-// description, and as the description of the control that has the focus,
-// which is what a screen reader presents unprompted. The focused control
-// keeps it only until the focus moves on.
+// Tells a screen reader what a status control now says, as Qt 6.4 has no
+// live regions on Linux: as its own description; to a control the focus
+// is arriving at, as that control's description, which a screen reader
+// presents with it (kept only until the focus moves on); under a focus that
+// stays, as a notification, since Qt's event for a changed description
+// does not carry the text.
 void AnnounceStatus(QWidget* Status, const QString& Text);

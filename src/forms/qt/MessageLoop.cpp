@@ -9,8 +9,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -40,6 +45,8 @@ bool IsUserInput(QEvent::Type Type)
 class InputGate : public QObject {
 public:
     void BlockAll() { blocked_ = true; }
+    // Returns whether it was blocked.
+    bool SetBlocked(bool Blocked) { return std::exchange(blocked_, Blocked); }
 
     void Open()
     {
@@ -103,6 +110,20 @@ void Toolkit::QuitMessageLoop()
 void Toolkit::ProcessMessages()
 {
     QCoreApplication::processEvents();
+}
+
+// Qt's own loop without the window system's input keeps the windows
+// painting and answering the accessibility bus; it holds that input back
+// for later, so it is let through the closed gate at the end. Input posted
+// straight to a widget is not held back: the gate drops it at once.
+void Toolkit::WaitAnsweringAllButInput(std::uint32_t Milliseconds)
+{
+    const bool WasBlocked = TheInputGate().SetBlocked(true);
+    QEventLoop Hold;
+    QTimer::singleShot(std::chrono::milliseconds(Milliseconds), Qt::PreciseTimer, &Hold, &QEventLoop::quit);
+    Hold.exec(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
+    TheInputGate().SetBlocked(WasBlocked);
 }
 
 void Toolkit::BlockInput()

@@ -52,6 +52,37 @@ void Toolkit::ProcessMessages()
     }
 }
 
+// Everything but input goes on: messages sent by other programs (a screen
+// reader's WM_GETOBJECT, the shell's) are handled inside PeekMessage, and
+// paint, timers and posted messages (COM's calls into the window's
+// accessible objects among them) are dispatched. Input stays queued, and
+// what came meanwhile is taken off the queue at the end unread.
+void Toolkit::WaitAnsweringAllButInput(std::uint32_t Milliseconds)
+{
+    const ULONGLONG End = GetTickCount64() + Milliseconds;
+    constexpr UINT AllButInput = PM_QS_SENDMESSAGE | PM_QS_PAINT | PM_QS_POSTMESSAGE;
+    bool QuitAsked = false;
+    WPARAM ExitCode = 0;
+    for (ULONGLONG Now = GetTickCount64(); Now < End; Now = GetTickCount64()) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(End - Now), QS_SENDMESSAGE | QS_PAINT | QS_POSTMESSAGE | QS_TIMER,
+                                    0);
+        MSG Message;
+        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE | AllButInput)) {
+            if (Message.message == WM_QUIT) {
+                QuitAsked = true;
+                ExitCode = Message.wParam;
+            } else {
+                DispatchMessageW(&Message);
+            }
+        }
+    }
+    MSG Input;
+    while (PeekMessageW(&Input, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+    }
+    if (QuitAsked)
+        PostQuitMessage(int(ExitCode));
+}
+
 void Toolkit::BlockInput()
 {
     InputBlocked = true;

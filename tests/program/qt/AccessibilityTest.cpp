@@ -19,6 +19,18 @@ QString Q(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
+// What the window shows screen readers as a notification, if anything.
+QString Notified(TForm& Form)
+{
+    QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(NativeWindow(Form));
+    for (int I = 0; I < Window->childCount(); ++I) {
+        QAccessibleInterface* Child = Window->child(I);
+        if (Child->role() == QAccessible::Notification && !Child->state().invisible)
+            return Child->text(QAccessible::Name);
+    }
+    return {};
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -89,10 +101,14 @@ void AccessibilityTest::PanelTellsVerdictsAndSummary()
     QCOMPARE(Description(F.PnAnzeige), Wrong);
     QCOMPARE(Description(F.EdZahl1), Wrong);
 
+    // The summary comes under a focus that has arrived: a screen reader
+    // would not present a description now, so it is a notification.
+    QCOMPARE(Notified(F), QString());
     QString DuringPause;
-    RecordingSleep::SetDuring([&] { DuringPause = Description(F.BtEnde); });
+    RecordingSleep::SetDuring([&] { DuringPause = Notified(F); });
     UserInput::Click(*F.BtEnde);
     QCOMPARE(Description(F.EdZahl1), QString());
+    QCOMPARE(Description(F.BtEnde), QString());
     QCOMPARE(DuringPause, Q(DrillFacts::Summary(1, 2)));
 }
 
