@@ -92,7 +92,7 @@ def whole_drill(site):
         check(w.panel() == fact("right") and w.focus() == fact("button"), f"after the held press: {w.panel()!r}")
 
         # Space: the summary on the screen through the pause, in which typed
-        # keys and clicks change nothing; then the window goes.
+        # keys, clicks and the close box change nothing; then the window goes.
         w.keys(Keys.SPACE)
         start = time.monotonic()
         wait_for(lambda: w.panel() == fact("summary", 2, 3), "the summary")
@@ -100,6 +100,7 @@ def whole_drill(site):
         w.keys(Keys.TAB, "77")
         w.click(w.element("Ergebnis"))
         w.keys("88", Keys.TAB)
+        w.click(d.find('.zorbix-close[aria-label="Schließen"]'))
         check(w.value("Ergebnis") == "xyz" and w.panel() == fact("summary", 2, 3), "input during the pause")
         wait_for(w.window_gone, "the end", timeout=8)
         held = time.monotonic() - start

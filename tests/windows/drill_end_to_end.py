@@ -13,7 +13,7 @@ import subprocess
 import time
 
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-from drill_window import PROBE, PROGRAM, activate, now, probe, when, xdotool  # noqa: E402
+from drill_window import PROBE, PROGRAM, Window, activate, now, probe, when, xdotool  # noqa: E402
 from drill_facts import FACTS, fact  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from wine_session import fail, start as start_in_wine, stop_started  # noqa: E402
@@ -214,16 +214,36 @@ def whole_drill():
     if w.button["pushed"] or w.button["captured"] or w.panel["text"] != fact("right") or process.poll() is not None:
         fail(f"after the box: {json.dumps(w.button)}, panel {w.panel['text']!r}")
 
-    # Space: the summary on the screen through the pause, then the end.
+    # Space: the summary on the screen through the pause, then the end. The
+    # window answers another program's questions throughout, through Active
+    # Accessibility too; keys, a click and Alt+F4 do nothing.
+    typed = w.answer["text"]
     began = time.monotonic()
     xdotool("key", "space")
-    time.sleep(1.5)
+    time.sleep(0.5)
+    xdotool("type", "--delay", "40", "9")
+    click(w.client, w.answer["rect"])
+    xdotool("type", "--delay", "40", "9")
+    xdotool("key", "alt+F4")
+    time.sleep(0.5)
+    asked = time.monotonic()
+    during = probe("--names")
+    answered_in = time.monotonic() - asked
+    if during["busy"]:
+        fail(f"during the pause the window was too busy to answer ({answered_in:.2f}s)")
+    held_up = Window(during)
     on_screen = panel_text_on_screen(w)
     shoot("windows-summary.png")
+    still_running = process.poll() is None
     status = wait_exit(process, 10, "the program did not end after the pause")
     held = time.monotonic() - began
-    print(f"during the pause the panel reads {on_screen!r}; held {held:.2f}s; exit code {status}")
+    print(f"during the pause the panel reads {on_screen!r}; the window answered in {answered_in:.2f}s "
+          f"(busy: {during['busy']}) with the panel {held_up.panel['text']!r}; held {held:.2f}s; exit code {status}")
     # Two right answers of three count; the bad ones do not.
+    if held_up.panel["text"] != fact("summary", 2, 3) or held_up.answer["text"] != typed:
+        fail("the window did not answer during the pause, or took the input")
+    if held_up.button["spoken"]["name"] != FACTS["button"] or not held_up.button["focused"] or not still_running:
+        fail(f"during the pause Active Accessibility reads {held_up.button!r}")
     if not reads_as(on_screen, fact("summary", 2, 3)) or status != 0 or not 4.0 <= held < 7.0:
         fail("no summary on the screen, wrong pause or exit code")
     # Three verdicts and the summary, each announced once; the bad answers not.
