@@ -57,9 +57,11 @@ def whole_drill(site):
         w.expect_box("abc")
         shoot(d, "web-error-box.png")
         w.click(w.element("Anzeige"))  # a click elsewhere: the box keeps the focus
+        w.watch_focus_after_box()
         w.keys(Keys.RETURN)
         w.box_gone()
         check(w.focus() == fact("button") and w.panel() == fact("wrong", second), "after the box")
+        check(w.focus_after_box() == fact("button"), f"focus in the task after Return: {w.focus_after_box()!r}")
         check((w.value("Erster Faktor"), w.value("Zweiter Faktor")) == task, "the task changed")
 
         # Left by a click on a factor box: the box, closed by a click on OK.
@@ -69,6 +71,7 @@ def whole_drill(site):
         w.click(d.find("dialog[open] button"))
         w.box_gone()
         check(w.focus() == "Erster Faktor", f"focus after OK: {w.focus()}")
+        check(w.focus_after_box() == "Erster Faktor", f"focus in the task after OK: {w.focus_after_box()!r}")
 
         # A click on a factor box checks a right answer.
         w.click(w.element("Ergebnis"))

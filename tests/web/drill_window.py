@@ -68,6 +68,19 @@ class Drill:
         check(box == expected, f"error box {box}")
         return box
 
+    def watch_focus_after_box(self):
+        """From now on, where the focus is as soon as the click (or the key
+        that clicks) on the error box's OK is done: a key already waiting
+        would land there."""
+        self.js("if (window.zorbixFocusWatched) return; window.zorbixFocusWatched = true;"
+                "window.addEventListener('click', (event) => {"
+                " if (!event.target.closest || !event.target.closest('dialog')) return;"
+                " const e = document.activeElement;"
+                " window.zorbixFocusAfterBox = e.getAttribute('aria-label') || e.textContent; });")
+
+    def focus_after_box(self):
+        return self.js("return window.zorbixFocusAfterBox")
+
     def window_gone(self):
         return self.js("return !document.querySelector('.zorbix-form:not([hidden])')")
 

@@ -34,13 +34,23 @@ mergeInto(LibraryManager.library, {
             text.textContent = UTF8ToString(messageText);
             dialog.setAttribute("aria-describedby", text.id);
             dialog.setAttribute("aria-modal", "true");
+            // Closed, it gives the focus back in the same step: its close
+            // event comes only in a later task, and a key already waiting
+            // would land on the hidden OK.
+            let closed;
+            const closeAndReturn = () => {
+                if (!dialog.open) return;
+                dialog.close();
+                if (returnTo && returnTo.isConnected) returnTo.focus();
+                closed();
+            };
             // Its one button keeps the focus; Escape closes it, as a modal
             // dialog's would.
             dialog.addEventListener("keydown", (event) => {
                 if (event.key === "Tab") event.preventDefault();
                 if (event.key === "Escape") {
                     event.preventDefault();
-                    dialog.close();
+                    closeAndReturn();
                 }
             });
             body.append(stop, text);
@@ -48,7 +58,7 @@ mergeInto(LibraryManager.library, {
             const ok = document.createElement("button");
             ok.type = "button";
             ok.textContent = "OK";
-            ok.addEventListener("click", () => dialog.close());
+            ok.addEventListener("click", closeAndReturn);
             // While it is up, its button keeps the focus whatever is clicked.
             dialog.addEventListener("mousedown", (event) => {
                 if (event.target !== ok) event.preventDefault();
@@ -58,7 +68,7 @@ mergeInto(LibraryManager.library, {
             document.body.appendChild(dialog);
             Z.dialog = dialog;
             await new Promise((resolve) => {
-                dialog.addEventListener("close", resolve, { once: true });
+                closed = resolve;
                 dialog.show();
                 ok.focus();
                 // A test that closes every box: it sees it, its user presses Enter.
@@ -78,7 +88,6 @@ mergeInto(LibraryManager.library, {
             });
             dialog.remove();
             Z.dialog = null;
-            if (returnTo && returnTo.isConnected) returnTo.focus();
         });
     },
 
