@@ -264,8 +264,9 @@ def main(arguments):
     def attempt(m):
         with lock:
             copy = free.pop()
+        m["equivalent"] = listed.get(key(m))
+        m["killed_by"] = "(not tried)"
         try:
-            m["equivalent"] = listed.get(key(m))
             # Listed ones are not tried: they are not scored.
             m["killed_by"] = None if m["equivalent"] else copy.try_mutant(m, tests)
         finally:

@@ -35,6 +35,8 @@ packages=(
     emscripten chromium chromium-driver python3-selenium
     # the same in Safari's engine (WebKitGTK) and in Firefox, over WebDriver BiDi
     webkit2gtk-driver firefox-esr python3-websocket
+    # branch coverage of the tests (scripts/coverage.sh)
+    gcovr
     # test: reading the window through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
 )

@@ -6,6 +6,7 @@
 #include "UserInput.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "runtime/Sleep.h"
 
 #include <gtest/gtest.h>
 
@@ -286,3 +287,27 @@ TEST(Events, ActivateFiresOnTheFirstActivationOnly)
     EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A"}));
     EXPECT_EQ(Form.Focus(), "B");
 }
+
+// --- The pause -----------------------------------------------------------
+
+#if !defined(__EMSCRIPTEN__)
+// Keys and clicks that come while the program pauses do nothing, then or
+// after. (In a browser the pause is the page's own wait, and the drill's
+// tests there give it real keys and clicks.)
+TEST(Pause, InputThatComesMeanwhileIsDropped)
+{
+    TTestForm Form(Describe({Edit("A", 0, true, 10), Control(ControlKind::Button, "K", 1, true, 10, 60)}));
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
+    {
+        const UserInput::Queued WhilePaused;
+        UserInput::Type("12");
+        UserInput::Press(UserInput::Key::Tab);
+        UserInput::Click(Form["K"]);
+    }
+    Sleep(100);
+    UserInput::ProcessMessages();
+    EXPECT_EQ(Form["A"].GetTextBuf(), "");
+    EXPECT_EQ(Form.Focus(), "A");
+    EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe"}));
+}
+#endif

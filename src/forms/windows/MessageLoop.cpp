@@ -71,7 +71,7 @@ void Toolkit::WaitAnsweringAllButInput(std::uint32_t Milliseconds)
             if (Message.message == WM_QUIT) {
                 QuitAsked = true;
                 ExitCode = Message.wParam;
-            } else {
+            } else if (!IsInput(Message.message)) { // input posted by another program is input too
                 DispatchMessageW(&Message);
             }
         }
