@@ -1,0 +1,54 @@
+// The application's run: the message loop until the main form closes, then
+// every form freed; on the desktops, where the program owns its loop.
+
+#include "forms/Application.h"
+#include "forms/Form.h"
+
+#include <gtest/gtest.h>
+
+const ProgramIdentity TheProgram{.Name = "ApplicationRunTest", .DesktopId = {}, .Icon = {}};
+
+namespace {
+
+// Closes itself as soon as it is first active.
+class TClosingForm : public TForm {
+public:
+    TClosingForm()
+    {
+        Load({.Name = "Closing",
+              .Left = 100,
+              .Top = 100,
+              .Width = 300,
+              .Height = 200,
+              .Caption = "Closing",
+              .Font = {.Name = "MS Sans Serif", .Height = -11},
+              .OnActivate = "Activate",
+              .Controls = {{.Name = "A", .Kind = ControlKind::Edit, .Width = 80, .Height = 24}}},
+             {Field("A", Answer)}, {Method("Activate", this, &TClosingForm::Activate)});
+    }
+
+private:
+    void Activate(TObject* /*Sender*/) { Close(); }
+
+    TEdit* Answer = nullptr;
+};
+
+TEST(Run, WithoutAFormReturnsAtOnce)
+{
+    Application.Initialize();
+    Application.Run();
+    EXPECT_EQ(Application.MainForm(), nullptr);
+}
+
+TEST(Run, EndsWhenTheMainFormClosesAndFreesIt)
+{
+    Application.Initialize();
+    TClosingForm* Form = nullptr;
+    Application.CreateForm(Form);
+    Application.Run();
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_EQ(Application.MainForm(), nullptr);
+    EXPECT_EQ(Form, nullptr);
+}
+
+} // namespace
