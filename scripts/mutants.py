@@ -200,10 +200,11 @@ class Copy:
             tests.append((costs.get(test["name"], 1e9), test["name"], target))
         return [(name, target) for _, name, target in sorted(tests)]
 
-    def killer(self, tests):
-        """The first test that fails, or None."""
+    def killer(self, tests, kills):
+        """The first test that fails, or None. The tests that killed most
+        mutants so far go first, then the quickest."""
         built = set()
-        for name, target in tests:
+        for name, target in sorted(tests, key=lambda test: -kills.get(test[0], 0)):
             if target not in built:
                 if not run("cmake", "--build", str(self.build), "--target", target, cwd=self.tree):
                     return "(build)"
@@ -218,14 +219,14 @@ class Copy:
                 return name
         return None
 
-    def try_mutant(self, m, tests):
+    def try_mutant(self, m, tests, kills):
         source = self.tree / m["file"]
         original = source.read_text(encoding="utf-8")
         lines = original.split("\n")
         lines[m["line"] - 1] = m["mutated"]
         try:
             source.write_text("\n".join(lines), encoding="utf-8")
-            return self.killer(tests)
+            return self.killer(tests, kills)
         finally:
             source.write_text(original, encoding="utf-8")
 
@@ -260,6 +261,7 @@ def main(arguments):
     free = list(copies)
     lock = threading.Lock()
     done = []
+    kills = {}
 
     def attempt(m):
         with lock:
@@ -268,15 +270,16 @@ def main(arguments):
         m["killed_by"] = "(not tried)"
         try:
             # Listed ones are not tried: they are not scored.
-            m["killed_by"] = None if m["equivalent"] else copy.try_mutant(m, tests)
+            m["killed_by"] = None if m["equivalent"] else copy.try_mutant(m, tests, dict(kills))
         finally:
             with lock:
                 free.append(copy)
                 done.append(m)
+                kills[m["killed_by"]] = kills.get(m["killed_by"], 0) + 1
                 state = ("listed" if m["equivalent"] else "survived" if m["killed_by"] is None
                          else "killed by " + m["killed_by"])
-                print(f"[{len(done)}/{len(mutants)}] {m['file']}:{m['line']}: {m['before']} -> {m['after']}: {state}",
-                      flush=True)
+                print(f"[{len(done)}/{len(mutants)} {(time.monotonic() - began) / 60:.0f} min] "
+                      f"{m['file']}:{m['line']}: {m['before']} -> {m['after']}: {state}", flush=True)
         return m
 
     with ThreadPoolExecutor(jobs) as pool:

@@ -10,22 +10,23 @@ const ProgramIdentity TheProgram{.Name = "ApplicationRunTest", .DesktopId = {}, 
 
 namespace {
 
+FormDescription Closing()
+{
+    return {.Name = "Closing",
+            .Left = 100,
+            .Top = 100,
+            .Width = 300,
+            .Height = 200,
+            .Caption = "Closing",
+            .Font = {.Name = "MS Sans Serif", .Height = -11},
+            .OnActivate = "Activate",
+            .Controls = {{.Name = "A", .Kind = ControlKind::Edit, .Width = 80, .Height = 24}}};
+}
+
 // Closes itself as soon as it is first active.
 class TClosingForm : public TForm {
 public:
-    TClosingForm()
-    {
-        Load({.Name = "Closing",
-              .Left = 100,
-              .Top = 100,
-              .Width = 300,
-              .Height = 200,
-              .Caption = "Closing",
-              .Font = {.Name = "MS Sans Serif", .Height = -11},
-              .OnActivate = "Activate",
-              .Controls = {{.Name = "A", .Kind = ControlKind::Edit, .Width = 80, .Height = 24}}},
-             {Field("A", Answer)}, {Method("Activate", this, &TClosingForm::Activate)});
-    }
+    TClosingForm() { Load(Closing(), {Field("A", Answer)}, {Method("Activate", this, &TClosingForm::Activate)}); }
 
 private:
     void Activate(TObject* /*Sender*/) { Close(); }
