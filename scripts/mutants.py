@@ -7,9 +7,11 @@ A mutant no test notices survives. Mutants listed in
 scripts/mutants-equivalent.txt cannot change what a user sees or what the
 program keeps, and are left out of the score.
 
-    scripts/mutants.py [--list] [--jobs=N] [FILE...]
+    scripts/mutants.py [--list] [--quick] [--jobs=N] [FILE...]
 
-FILE limits the run to those sources; --list prints the mutants and stops.
+FILE limits the run to those sources; --list prints the mutants and stops;
+--quick leaves out the tests of the real program on a desktop, to find the
+survivors sooner (a mutant only they kill then survives).
 N copies (2) are built and tried side by side; the tests of the real
 program on a desktop take turns. The copies and their builds are kept in
 build-mutants/, so a second run builds only what changed. Not part of the
@@ -144,13 +146,20 @@ def key(m):
 
 
 def equivalents():
-    listed = {}
+    """The listed mutants: each line 'KEY # reason', where * in KEY stands
+    for any text."""
+    listed = []
     if EQUIVALENT.exists():
         for entry in EQUIVALENT.read_text(encoding="utf-8").split("\n"):
             if entry.strip() and not entry.startswith("#"):
-                mutant, _, reason = entry.partition(" # ")
-                listed[mutant.strip()] = reason.strip()
+                pattern, _, reason = entry.partition(" # ")
+                matcher = re.compile(".*".join(map(re.escape, pattern.strip().split("*"))) + "$")
+                listed.append((pattern.strip(), matcher, reason.strip()))
     return listed
+
+
+def listed_reason(m, listed):
+    return next((reason for _, matcher, reason in listed if matcher.match(key(m))), None)
 
 
 def run(*command, cwd):
@@ -179,9 +188,8 @@ class Copy:
             if source.is_file() and (not target.exists() or target.read_bytes() != source.read_bytes()):
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copy2(source, target)
-        # Unoptimised: a mutant compiles sooner, and the tests hardly notice.
-        return run("cmake", "--preset", "test", "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS_DEBUG=-O0",
-                   cwd=self.tree) and run("cmake", "--build", str(self.build), cwd=self.tree)
+        return run("cmake", "--preset", "test", cwd=self.tree) and run("cmake", "--build", str(self.build),
+                                                                       cwd=self.tree)
 
     def tests_quickest_first(self):
         listing = json.loads(subprocess.run(["ctest", "--test-dir", str(self.build), "--show-only=json-v1"],
@@ -233,6 +241,7 @@ class Copy:
 
 def main(arguments):
     listing = "--list" in arguments
+    quick = "--quick" in arguments
     jobs = next((int(a.split("=")[1]) for a in arguments if a.startswith("--jobs=")), 2)
     only = [a for a in arguments if not a.startswith("--")]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
@@ -243,7 +252,7 @@ def main(arguments):
     if listing:
         for m in mutants:
             print(f"{m['file']}:{m['line']}:{m['column']}: {m['before']} -> {m['after']}"
-                  + (" (listed)" if key(m) in listed else ""))
+                  + (" (listed)" if listed_reason(m, listed) else ""))
         print(f"{len(mutants)} mutants")
         return 0
 
@@ -256,7 +265,7 @@ def main(arguments):
     if not run("ctest", "--test-dir", str(copies[0].build), cwd=copies[0].tree):
         print("the tests do not pass without a mutant")
         return 1
-    tests = copies[0].tests_quickest_first()
+    tests = [t for t in copies[0].tests_quickest_first() if not (quick and t[1] == "all")]
     began = time.monotonic()
     free = list(copies)
     lock = threading.Lock()
@@ -266,7 +275,7 @@ def main(arguments):
     def attempt(m):
         with lock:
             copy = free.pop()
-        m["equivalent"] = listed.get(key(m))
+        m["equivalent"] = listed_reason(m, listed)
         m["killed_by"] = "(not tried)"
         try:
             # Listed ones are not tried: they are not scored.
@@ -305,9 +314,9 @@ def report(results, listed, seconds):
     print(f"\nscore: {len(scored) - len(survivors)} / {len(scored)} killed, in {seconds / 60:.0f} min")
     for m in survivors:
         print(f"survived: {key(m)}")
-    stale = set(listed) - {key(m) for m in results}
-    for entry in sorted(stale):
-        print(f"listed, but no such mutant any more: {entry}")
+    for pattern, matcher, _ in listed:
+        if not any(matcher.match(key(m)) for m in results):
+            print(f"listed, but no such mutant any more: {pattern}")
     return 1 if survivors else 0
 
 
