@@ -7,11 +7,12 @@ A mutant no test notices survives. Mutants listed in
 scripts/mutants-equivalent.txt cannot change what a user sees or what the
 program keeps, and are left out of the score.
 
-    scripts/mutants.py [--list] [--quick] [--jobs=N] [FILE...]
+    scripts/mutants.py [--list] [--quick] [--again] [--jobs=N] [FILE...]
 
 FILE limits the run to those sources; --list prints the mutants and stops;
 --quick leaves out the tests of the real program on a desktop, to find the
-survivors sooner (a mutant only they kill then survives).
+survivors sooner (a mutant only they kill then survives); --again tries only
+what the last run did not kill, and mutants of lines that changed since.
 N copies (2) are built and tried side by side; the tests of the real
 program on a desktop take turns. The copies and their builds are kept in
 build-mutants/, so a second run builds only what changed. Not part of the
@@ -116,6 +117,7 @@ def mutants_of(path):
     lines = (ROOT / path).read_text(encoding="utf-8").split("\n")
     branches = []  # per open #if: "web" for the browser's alone, "native", or ""
     continued = False
+    last = ""  # the line before, to tell apart lines that read the same
     for number, line in enumerate(lines, 1):
         stripped = line.strip()
         if stripped.startswith("#if"):
@@ -125,6 +127,8 @@ def mutants_of(path):
         elif stripped.startswith("#endif") and branches:
             branches.pop()
         code = masked(line)
+        previous = last
+        last = stripped or last
         starts_statement = not continued
         continued = bool(code.strip()) and not code.rstrip().endswith((";", "{", "}", ":")) \
             and not code.strip().startswith("#")
@@ -138,11 +142,15 @@ def mutants_of(path):
             for column, before, after in operator(code):
                 mutated = line[:column] + after + line[column + len(before):]
                 yield {"file": path, "line": number, "column": column + 1, "before": before, "after": after,
-                       "text": stripped, "mutated": mutated, "operator": operator.__name__}
+                       "text": stripped, "previous": previous, "mutated": mutated, "operator": operator.__name__}
 
 
 def key(m):
-    return f"{m['file']} | {m['text']} | {m['before']} -> {m['after']} @ {m['column']}"
+    return f"{m['file']} | {m['previous']} / {m['text']} | {m['before']} -> {m['after']} @ {m['column']}"
+
+
+def same_line(m):
+    return (m["file"], m["text"], m["column"], m["before"], m["after"])
 
 
 def equivalents():
@@ -242,6 +250,7 @@ class Copy:
 def main(arguments):
     listing = "--list" in arguments
     quick = "--quick" in arguments
+    again = "--again" in arguments
     jobs = next((int(a.split("=")[1]) for a in arguments if a.startswith("--jobs=")), 2)
     only = [a for a in arguments if not a.startswith("--")]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
@@ -266,6 +275,12 @@ def main(arguments):
         print("the tests do not pass without a mutant")
         return 1
     tests = [t for t in copies[0].tests_quickest_first() if not (quick and t[1] == "all")]
+    # A mutant killed before stays killed while its line is the same: the
+    # tests since then only grew.
+    before = {}
+    if again and (WORK / "results.json").exists():
+        before = {same_line(m): m["killed_by"] for m in json.loads((WORK / "results.json").read_text(encoding="utf-8"))
+                  if m["killed_by"]}
     began = time.monotonic()
     free = list(copies)
     lock = threading.Lock()
@@ -279,7 +294,8 @@ def main(arguments):
         m["killed_by"] = "(not tried)"
         try:
             # Listed ones are not tried: they are not scored.
-            m["killed_by"] = None if m["equivalent"] else copy.try_mutant(m, tests, dict(kills))
+            m["killed_by"] = (None if m["equivalent"] else before.get(same_line(m))
+                              or copy.try_mutant(m, tests, dict(kills)))
         finally:
             with lock:
                 free.append(copy)

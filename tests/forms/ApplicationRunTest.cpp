@@ -3,6 +3,7 @@
 
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "runtime/Sleep.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,8 @@ TEST(Run, EndsWhenTheMainFormClosesAndFreesIt)
     EXPECT_TRUE(Application.Terminated());
     EXPECT_EQ(Application.MainForm(), nullptr);
     EXPECT_EQ(Form, nullptr);
+    // With the window system gone, a pause waits on its own again.
+    EXPECT_EQ(InstalledSleepWait(), nullptr);
 }
 
 } // namespace

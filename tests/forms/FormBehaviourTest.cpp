@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <stdexcept>
 
 const ProgramIdentity TheProgram{.Name = "FormBehaviourTest", .DesktopId = {}, .Icon = {}};
 
@@ -28,7 +30,7 @@ public:
             Fields.push_back(Field(C.Name, Published[C.Name]));
         Load(Description, Fields,
              {Method("Exit", this, &TTestForm::Log<'X'>), Method("Click", this, &TTestForm::Log<'C'>),
-              Method("Activate", this, &TTestForm::Log<'A'>)});
+              Method("Activate", this, &TTestForm::Log<'A'>), Method("Fail", this, &TTestForm::Fail)});
     }
 
     TControl& operator[](const std::string& Name) { return *Published.at(Name); }
@@ -36,8 +38,11 @@ public:
 
     std::map<std::string, TControl*> Published;
     std::vector<std::string> Calls; // "X:Name" for an exit, "C:" a click, "A:" an activation
+    std::function<void()> Failure; // what the handler "Fail" does
 
 private:
+    void Fail(TObject* /*Sender*/) { Failure(); }
+
     template <char Event>
     void Log(TObject* Sender)
     {
@@ -286,6 +291,62 @@ TEST(Events, ActivateFiresOnTheFirstActivationOnly)
     UserInput::SwitchAwayAndBack(Form);
     EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A"}));
     EXPECT_EQ(Form.Focus(), "B");
+}
+
+// --- What escapes a handler ---------------------------------------------
+
+struct EscapedCase {
+    const char* Name;
+    std::function<void()> Throw;
+    std::vector<std::string> Boxes; // the texts of the error boxes shown
+};
+
+void PrintTo(const EscapedCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class Escaped : public testing::TestWithParam<EscapedCase> {};
+
+// The central error reporting shows it in the box, or drops a silent
+// abort; the program goes on either way.
+TEST_P(Escaped, IsReportedCentrallyAndTheProgramGoesOn)
+{
+    ControlDescription Failing = Control(ControlKind::Button, "K", 0, true, 10, 60);
+    Failing.OnClick = "Fail";
+    TTestForm Form(Describe({Failing, Edit("A", 1, true, 10)}));
+    Form.Failure = GetParam().Throw;
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
+    std::vector<std::string> Seen;
+    {
+        UserInput::ErrorBoxCloser Boxes;
+        UserInput::Press(UserInput::Key::Space);
+        UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }, GetParam().Boxes.empty() ? 200 : 2000);
+        if (Boxes.Count() > 0)
+            Seen.push_back(Boxes.Last().Text);
+    }
+    EXPECT_EQ(Seen, GetParam().Boxes);
+    UserInput::WaitFor([] { return false; }, 100); // the window active again
+    UserInput::Press(UserInput::Key::Tab);
+    EXPECT_TRUE(UserInput::WaitFor([&Form] { return Form.Focus() == "A"; })) << Form.Focus();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, Escaped,
+    testing::Values(EscapedCase{"OwnException", [] { throw Exception("Kaputt"); }, {"Kaputt."}},
+                    EscapedCase{"StandardException", [] { throw std::runtime_error("kaputt!"); }, {"kaputt!"}},
+                    EscapedCase{"SilentAbort", [] { throw EAbort(); }, {}},
+                    EscapedCase{"NoExceptionClass", [] { throw 42; }, {"Unbekannter Fehler."}}),
+    RowName);
+
+// Only the main form's closing ends the program.
+TEST(Events, ClosingAnotherFormEndsNothing)
+{
+    TTestForm Form(Describe({Edit("A", 0, true, 10)}));
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
+    UserInput::CloseWindow(Form);
+    UserInput::ProcessMessages();
+    EXPECT_FALSE(Application.Terminated());
 }
 
 // --- The pause -----------------------------------------------------------

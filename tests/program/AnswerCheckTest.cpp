@@ -188,6 +188,7 @@ TEST_P(BadAnswer, ShowsTheErrorBoxAndChangesNothing)
     const UserInput::SeenErrorBox& Box = Boxes.Last();
     EXPECT_EQ(Box.Text, DrillFacts::NotANumber(Case.Typed));
     EXPECT_EQ(Box.Caption, Application.Title());
+    EXPECT_NE(Box.Caption, "");
     EXPECT_TRUE(Box.StopIcon);
     EXPECT_EQ(Box.Buttons, std::vector<std::string>{"OK"});
 
