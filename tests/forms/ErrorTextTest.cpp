@@ -101,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An umlaut, Hebrew, Arabic-Indic digits and an emoji pass as they are.
         QuotedCase{"other scripts", "sch\xC3\xB6n \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\xA3\xD9\xA4 \xF0\x9F\x98\x80",
                    "sch\xC3\xB6n \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\xA3\xD9\xA4 \xF0\x9F\x98\x80"},
-        QuotedCase{"malformed byte kept", "a\xFF" "b", "a\xFF" "b"}),
+        QuotedCase{"malformed byte kept", "a\xFF" "b", "a\xFF" "b"},
+        QuotedCase{"lone continuation byte kept", "a\x80" "b", "a\x80" "b"},
+        QuotedCase{"lead byte then a control", "a\xC2\x01", "a\xC2<SOH>"},
+        QuotedCase{"C1 bounds", "\xC2\x80\xC2\x9F\xC2\xA0", "<U+0080><U+009F>\xC2\xA0"}),
     RowName);
 // clang-format on
 
@@ -134,6 +137,47 @@ INSTANTIATE_TEST_SUITE_P(
     RowName);
 // clang-format on
 
+struct FirstLetterCase {
+    const char* Name;
+    std::string Text;
+    bool RightToLeft;
+    friend void PrintTo(const FirstLetterCase& C, std::ostream* Out) { *Out << C.Name; }
+};
+
+class FirstLetter : public testing::TestWithParam<FirstLetterCase> {};
+
+// The first letter sets the direction; what comes before it (digits,
+// signs) sets none. Each row starts a range of letters or ends one.
+TEST_P(FirstLetter, SetsTheDirection)
+{
+    EXPECT_EQ(StartsRightToLeft(GetParam().Text), GetParam().RightToLeft);
+}
+
+const std::string Shin = "\xD7\xA9"; // a Hebrew letter
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FirstLetter,
+    testing::Values(FirstLetterCase{"Hebrew letter alone", Shin, true},
+                    FirstLetterCase{"Hebrew presentation form", "\xEF\xAC\x9D", true},
+                    FirstLetterCase{"Arabic presentation form B", "\xEF\xB9\xB0", true},
+                    FirstLetterCase{"beyond the first plane", "\xF0\x90\xA0\x80", true},
+                    FirstLetterCase{"Adlam", "\xF0\x9E\xA4\x80", true},
+                    FirstLetterCase{"Arabic-Indic digit nine", "\xD9\xA9" "a", false},
+                    FirstLetterCase{"extended Arabic-Indic digit", "\xDB\xB0" "a", false},
+                    FirstLetterCase{"A", "A" + Shin, false}, FirstLetterCase{"Z", "Z" + Shin, false},
+                    FirstLetterCase{"z", "z" + Shin, false},
+                    FirstLetterCase{"Latin-1 letter", "\xC3\x80" + Shin, false},
+                    FirstLetterCase{"times sign", "\xC3\x97" + Shin, true},
+                    FirstLetterCase{"division sign", "\xC3\xB7" + Shin, true},
+                    FirstLetterCase{"Greek", "\xCD\xB0" + Shin, false},
+                    FirstLetterCase{"Armenian", "\xD6\x8F" + Shin, false},
+                    FirstLetterCase{"Devanagari", "\xE0\xA4\x80" + Shin, false},
+                    FirstLetterCase{"Hiragana", "\xE3\x81\x80" + Shin, false},
+                    FirstLetterCase{"Hangul", "\xEA\xB0\x80" + Shin, false}),
+    RowName);
+// clang-format on
+
 TEST(ShortenedInTheMiddle, KeepsHeadAndTailWholeCharacters)
 {
     const std::string Emoji = "\xF0\x9F\x98\x80";
@@ -148,6 +192,11 @@ TEST(ShortenedInTheMiddle, KeepsHeadAndTailWholeCharacters)
         Tail += Emoji;
     EXPECT_EQ(Shown, std::string("'") + std::string(198, '7') + "\xE2\x80\xA6" + Tail + Own);
     EXPECT_EQ(ShortenedInTheMiddle("kurz", 240, 40), "kurz");
+    // Exactly as many characters as the box holds: it fits.
+    const std::string Full = std::string(200, '7') + std::string(20, '\x01') + std::string(20, '8');
+    EXPECT_EQ(ShortenedInTheMiddle(Full, 240, 40), Full);
+    // No room for a head: nothing is cut.
+    EXPECT_EQ(ShortenedInTheMiddle("abcdef", 3, 3), "abcdef");
 }
 
 // Six pixels a character, whatever its bytes.
@@ -171,6 +220,18 @@ TEST(FittedInTheMiddle, TakesAsLittleAsItMustKeepingTheEnd)
     const std::string Narrow = FittedInTheMiddle(Text, 60, SixPixelsEach);
     EXPECT_EQ(Narrow, "'999\xE2\x80\xA6wert.");
     EXPECT_EQ(FittedInTheMiddle(Text, 1, SixPixelsEach), "\xE2\x80\xA6");
+}
+
+// At every width, as many characters as fit: one more would not.
+TEST(FittedInTheMiddle, KeepsTheMostThatFitAtEveryWidth)
+{
+    const std::string Text = std::string(300, '9') + "' ist kein g\xC3\xBCltiger Integerwert.";
+    for (int Width = 6; Width <= 6 * 340; Width += 7) {
+        const std::string Fitted = FittedInTheMiddle(Text, Width, SixPixelsEach);
+        const int Shown = SixPixelsEach(Fitted) / 6;
+        EXPECT_LE(6 * Shown, Width);
+        EXPECT_GT(6 * (Shown + 1), std::min(Width, SixPixelsEach(Text) + 5)) << Width;
+    }
 }
 
 } // namespace
