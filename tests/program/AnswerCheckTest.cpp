@@ -7,6 +7,7 @@
 #include "RecordingSleep.h"
 #include "forms/Application.h"
 #include "forms/ErrorMessage.h"
+#include "runtime/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberForms,
 TEST_F(AnswerCheck, LaterTasksComeFromTheWholeRange)
 {
     DrillWindow W;
+    // A fixed sequence from here on, in which 200 tasks reach every factor.
+    RandomizeWith(7);
     std::set<int> FirstFactors;
+    std::set<int> SecondFactors;
     for (int Answer = 0; Answer < 200; ++Answer) {
         W.TypeAnswer("0");
         UserInput::Press(Key::Tab);
@@ -120,8 +124,10 @@ TEST_F(AnswerCheck, LaterTasksComeFromTheWholeRange)
         ASSERT_TRUE(Zahl1 >= 2 && Zahl1 <= 16) << Zahl1;
         ASSERT_TRUE(Zahl2 >= 2 && Zahl2 <= 21) << Zahl2;
         FirstFactors.insert(Zahl1);
+        SecondFactors.insert(Zahl2);
     }
     EXPECT_EQ(FirstFactors.size(), 15U); // 14 to 16 are reached after the first task
+    EXPECT_EQ(SecondFactors.size(), 20U);
 }
 
 TEST_F(AnswerCheck, EnterInTheAnswerBoxDoesNothing)
