@@ -187,15 +187,16 @@ class Copy:
         self.build = self.tree / "build-test"
 
     def update(self):
-        """The sources as they are in the working tree; files whose content
-        is unchanged keep their times, so the build stays incremental."""
+        """The sources as they are in the working tree. Only files whose
+        content differs are copied, stamped now, so that the build redoes
+        what depends on them and no more."""
         files = subprocess.run(["git", "ls-files", "-co", "--exclude-standard"], cwd=ROOT, check=True,
                                capture_output=True, text=True).stdout.split("\n")
         for name in filter(None, files):
             source, target = ROOT / name, self.tree / name
             if source.is_file() and (not target.exists() or target.read_bytes() != source.read_bytes()):
                 target.parent.mkdir(parents=True, exist_ok=True)
-                shutil.copy2(source, target)
+                shutil.copyfile(source, target)
         return run("cmake", "--preset", "test", cwd=self.tree) and run("cmake", "--build", str(self.build),
                                                                        cwd=self.tree)
 

@@ -38,6 +38,7 @@ private:
 TEST(Run, WithoutAFormReturnsAtOnce)
 {
     Application.Initialize();
+    Application.ShowMainForm();
     Application.Run();
     EXPECT_EQ(Application.MainForm(), nullptr);
 }

@@ -158,7 +158,8 @@ const std::string Shin = "\xD7\xA9"; // a Hebrew letter
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, FirstLetter,
-    testing::Values(FirstLetterCase{"Hebrew letter alone", Shin, true},
+    testing::Values(FirstLetterCase{"empty", "", false}, FirstLetterCase{"Hebrew letter alone", Shin, true},
+                    FirstLetterCase{"Hebrew letter cut off", "\xD7", false},
                     FirstLetterCase{"Hebrew presentation form", "\xEF\xAC\x9D", true},
                     FirstLetterCase{"Arabic presentation form B", "\xEF\xB9\xB0", true},
                     FirstLetterCase{"beyond the first plane", "\xF0\x90\xA0\x80", true},

@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Edit("A", 1, true, 10), Edit("B", 0, true, 110), Edit("C", 1, true, 210)},
                                  "B",
                                  {"A", "C", "B"}},
+                    TabOrderCase{"NoTabStopAtAll", {Control(ControlKind::Label, "L", 0, true, 10)}, "-", {"-"}},
                     TabOrderCase{"ButtonAmongEdits",
                                  {Edit("A", 1, true, 10), Control(ControlKind::Button, "Knopf", 0, true, 10, 50),
                                   Edit("B", 2, false, 110)},
@@ -224,6 +225,28 @@ INSTANTIATE_TEST_SUITE_P(
         // "Falsch" is published as a button: an edit box cannot take its place.
         RefusedCase{"FieldOfAnotherClass", Describe({{.Name = "Falsch", .Kind = ControlKind::Edit}}), "Falsch"}),
     RowName);
+
+// A form class without a field for a control its description holds.
+class TBareForm : public TForm {
+public:
+    explicit TBareForm(const FormDescription& Description)
+    {
+        Application.Initialize();
+        Load(Description, {}, {});
+    }
+};
+
+TEST(RefusedDescription, AControlWithoutAFieldIsNamed)
+{
+    try {
+        FormDescription D = Describe({{.Name = "Verwaist", .Kind = ControlKind::Label}});
+        D.OnActivate.clear();
+        TBareForm Form(D);
+        FAIL() << "loaded";
+    } catch (const EFormError& E) {
+        EXPECT_NE(std::string(E.what()).find("Verwaist"), std::string::npos) << E.what();
+    }
+}
 
 // --- Labels ---------------------------------------------------------------
 
