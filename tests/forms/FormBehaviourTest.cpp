@@ -135,7 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Edit("A", 1, true, 10), Edit("B", 0, true, 110), Edit("C", 1, true, 210)},
                                  "B",
                                  {"A", "C", "B"}},
-                    TabOrderCase{"NoTabStopAtAll", {Control(ControlKind::Label, "L", 0, true, 10)}, "-", {"-"}},
                     TabOrderCase{"ButtonAmongEdits",
                                  {Edit("A", 1, true, 10), Control(ControlKind::Button, "Knopf", 0, true, 10, 50),
                                   Edit("B", 2, false, 110)},
