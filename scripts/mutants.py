@@ -256,7 +256,7 @@ def main(arguments):
     only = [a for a in arguments if not a.startswith("--")]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
     if only:
-        paths = [p for p in paths if p in only]
+        paths = [p for p in only if p in paths]  # in the order given
     mutants = [m for p in paths for m in mutants_of(p)]
     listed = equivalents()
     if listing:

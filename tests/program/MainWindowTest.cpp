@@ -6,6 +6,7 @@
 #include "NamedRows.h"
 #include "RecordingSleep.h"
 #include "forms/Application.h"
+#include "runtime/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +120,12 @@ TEST_F(MainWindow, AClickFocusesAFactorBoxWhichTakesTypingTheDrillIgnores)
 }
 
 // Each start seeds from the clock; over many starts a first factor of
-// 14 to 16 would show if the first task used the later range.
+// 14 to 16 would show if the first task used the later range, and both
+// ends of the easier range come up.
 TEST_F(MainWindow, FirstTaskComesFromTheEasierRange)
 {
     std::set<int> FirstFactors;
-    for (int Start = 0; Start < 60; ++Start) {
+    for (int Start = 0; Start < 150; ++Start) {
         DrillWindow W;
         const int Zahl1 = std::stoi(W.Form().EdZahl1->Text());
         const int Zahl2 = std::stoi(W.Form().EdZahl2->Text());
@@ -132,7 +134,25 @@ TEST_F(MainWindow, FirstTaskComesFromTheEasierRange)
         FirstFactors.insert(Zahl1);
         std::this_thread::sleep_for(std::chrono::milliseconds(3)); // a new millisecond, a new seed
     }
-    EXPECT_GT(FirstFactors.size(), 3U);
+    EXPECT_EQ(*FirstFactors.begin(), 2);
+    EXPECT_EQ(*FirstFactors.rbegin(), 13);
+}
+
+// Whatever the generator held before, the drill starts from a new seed:
+// a start after a fixed seed does not draw the task that seed gives.
+TEST_F(MainWindow, EachStartSeedsAfresh)
+{
+    int SameAsTheFixedSeed = 0;
+    for (std::uint32_t Seed = 1; Seed <= 3; ++Seed) {
+        RandomizeWith(Seed);
+        const int First = Random(12) + 2;
+        const int Second = Random(20) + 2;
+        RandomizeWith(Seed);
+        DrillWindow W;
+        SameAsTheFixedSeed += W.Task() == std::to_string(First) + "*" + std::to_string(Second);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    EXPECT_LT(SameAsTheFixedSeed, 3);
 }
 
 TEST_F(MainWindow, ActivationReachesTheDrillOnce)
