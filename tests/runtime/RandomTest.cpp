@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -65,6 +66,29 @@ TEST(Random, SameSeedSameSequence)
     for (int I = 0; I < 100; ++I)
         Second.push_back(Random(1000));
     EXPECT_EQ(First, Second);
+}
+
+// The seed is the milliseconds since midnight, UTC: a draw after Randomize
+// is the draw after seeding with that number, taken in the same millisecond.
+TEST(Random, RandomizeSeedsWithTheMillisecondsSinceMidnightUtc)
+{
+    const auto Now = [] {
+        using namespace std::chrono;
+        return static_cast<std::uint32_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()
+                                          % 86400000);
+    };
+    bool Compared = false;
+    for (int Try = 0; Try < 100 && !Compared; ++Try) {
+        const std::uint32_t Before = Now();
+        Randomize();
+        const int Drawn = Random(1000000);
+        if (Now() != Before)
+            continue;
+        RandomizeWith(Before);
+        EXPECT_EQ(Drawn, Random(1000000));
+        Compared = true;
+    }
+    EXPECT_TRUE(Compared);
 }
 
 } // namespace
