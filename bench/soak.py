@@ -131,7 +131,7 @@ def read_summary(pid, window):
     settle(pid)
     info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
     origin = [int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", info).group(1)) for axis in "XY"]
-    panel = FACTS["panel"]
+    panel = FACTS["places"]["PnAnzeige"]
     x, y = origin[0] + panel["left"], origin[1] + panel["top"]
     xdotool("key", "space")
     time.sleep(1.5)

@@ -278,10 +278,8 @@ def main(arguments):
     tests = [t for t in copies[0].tests_quickest_first() if not (quick and t[1] == "all")]
     # A mutant killed before stays killed while its line is the same: the
     # tests since then only grew.
-    before = {}
-    if again and (WORK / "results.json").exists():
-        before = {same_line(m): m["killed_by"] for m in json.loads((WORK / "results.json").read_text(encoding="utf-8"))
-                  if m["killed_by"]}
+    before = {same_line(m): m["killed_by"] for m in previous_results()
+              if m["killed_by"] not in (None, "(not tried)")} if again else {}
     began = time.monotonic()
     free = list(copies)
     lock = threading.Lock()
@@ -312,8 +310,15 @@ def main(arguments):
         results = list(pool.map(attempt, mutants))
     for copy in copies:
         run("cmake", "--build", str(copy.build), cwd=copy.tree)
-    (WORK / "results.json").write_text(json.dumps(results, ensure_ascii=False, indent=1), encoding="utf-8")
+    # A run of some files keeps what the last run found in the others.
+    kept = [m for m in previous_results() if m["file"] not in paths] if only else []
+    (WORK / "results.json").write_text(json.dumps(kept + results, ensure_ascii=False, indent=1), encoding="utf-8")
     return report(results, listed, time.monotonic() - began)
+
+
+def previous_results():
+    path = WORK / "results.json"
+    return json.loads(path.read_text(encoding="utf-8")) if path.exists() else []
 
 
 def report(results, listed, seconds):

@@ -14,6 +14,12 @@
 #include <set>
 #include <thread>
 
+// A failing row names its control, not the description's bytes.
+void PrintTo(const ControlDescription& D, std::ostream* Out)
+{
+    *Out << D.Name;
+}
+
 namespace {
 
 using UserInput::Key;
@@ -42,8 +48,6 @@ TEST_F(MainWindow, ShowsItsCaptionAndTheExplanation)
     EXPECT_EQ(W.Form().Caption(), DrillFacts::Caption());
     EXPECT_EQ(W.Form().LbErklaerung->Caption(), DrillFacts::Explanation());
     EXPECT_EQ(W.Form().BtEnde->Caption(), DrillFacts::ButtonCaption());
-    const TRect Panel = W.Form().PnAnzeige->BoundsRect();
-    EXPECT_EQ(Panel, DrillFacts::PanelGeometry());
 }
 
 class ControlAsDesigned : public MainWindow, public testing::WithParamInterface<ControlDescription> {};
@@ -54,16 +58,17 @@ TEST_P(ControlAsDesigned, StandsWhereDesignedShowingItsCaption)
     DrillWindow W;
     TControl& Control = ControlNamed(D.Name);
     const TRect R = Control.BoundsRect();
-    EXPECT_EQ(R.Left, D.Left);
-    EXPECT_EQ(R.Top, D.Top);
+    const TRect Designed = DrillFacts::Place(D.Name);
+    EXPECT_EQ(R.Left, Designed.Left);
+    EXPECT_EQ(R.Top, Designed.Top);
     if (D.Kind == ControlKind::Label) {
         // A label takes its caption's size: a line of text, as wide as it.
         EXPECT_GT(R.Width, int(D.Caption.size()));
         EXPECT_GE(R.Height, 11);
         EXPECT_LE(R.Height, D.Height + 4);
     } else {
-        EXPECT_EQ(R.Width, D.Width);
-        EXPECT_EQ(R.Height, D.Height);
+        EXPECT_EQ(R.Width, Designed.Width);
+        EXPECT_EQ(R.Height, Designed.Height);
     }
     if (D.Kind != ControlKind::Edit || D.Name == "EdErgebnis") { // the factor boxes already show the first task
         EXPECT_EQ(CaptionOf(Control), D.Caption);

@@ -6,7 +6,8 @@
 
 namespace {
 
-// The facts are flat JSON: strings, and objects of strings or numbers.
+// The facts are plain JSON: strings, numbers, and objects of them, nested
+// at most twice.
 const std::string& Facts()
 {
     static const std::string Text = DrillFactsText;
@@ -16,7 +17,7 @@ const std::string& Facts()
 std::string Value(const std::string& Key, const std::string& In = Facts())
 {
     std::smatch Found;
-    if (!std::regex_search(In, Found, std::regex("\"" + Key + R"re("\s*:\s*("([^"]*)"|-?[0-9]+|\{[^}]*\}))re")))
+    if (!std::regex_search(In, Found, std::regex("\"" + Key + R"re("\s*:\s*("([^"]*)"|-?[0-9]+|\{(?:[^{}]|\{[^{}]*\})*\}))re")))
         throw std::runtime_error("no fact " + Key);
     return Found[2].matched ? Found[2].str() : Found[1].str();
 }
@@ -27,11 +28,15 @@ std::string Filled(std::string Text, const std::string& Hole, const std::string&
     return At == std::string::npos ? Text : Text.replace(At, Hole.size(), With);
 }
 
-TRect Place(const std::string& Key)
+int Number(const std::string& Key, const std::string& In, int Otherwise)
 {
-    const std::string Object = Value(Key);
-    return {std::stoi(Value("left", Object)), std::stoi(Value("top", Object)), std::stoi(Value("width", Object)),
-            std::stoi(Value("height", Object))};
+    return In.find("\"" + Key + "\"") == std::string::npos ? Otherwise : std::stoi(Value(Key, In));
+}
+
+TRect Rect(const std::string& Object)
+{
+    return {std::stoi(Value("left", Object)), std::stoi(Value("top", Object)), Number("width", Object, 0),
+            Number("height", Object, 0)};
 }
 
 } // namespace
@@ -43,12 +48,19 @@ std::string DrillFacts::Caption()
 
 TRect DrillFacts::OuterGeometry()
 {
-    return Place("outer");
+    return Rect(Value("outer"));
 }
 
-TRect DrillFacts::PanelGeometry()
+TRect DrillFacts::Place(const std::string& Control)
 {
-    return Place("panel");
+    return Rect(Value(Control, Value("places")));
+}
+
+DrillFacts::FontFact DrillFacts::Font(const std::string& Control)
+{
+    const std::string Fonts = Value("fonts");
+    const std::string Font = Value(Fonts.find("\"" + Control + "\"") == std::string::npos ? "Form1" : Control, Fonts);
+    return {std::stoi(Font), Font.find("bold") != std::string::npos};
 }
 
 std::string DrillFacts::Explanation()

@@ -10,7 +10,16 @@ namespace DrillFacts {
 
 std::string Caption();
 TRect OuterGeometry();
-TRect PanelGeometry(); // in the window's client area
+// Where the window's design puts a control, in its client area. A label's
+// width and height are 0: it takes its caption's size.
+TRect Place(const std::string& Control);
+// The character height and weight a control shows, its form's where it
+// sets none of its own.
+struct FontFact {
+    int Pixels;
+    bool Bold;
+};
+FontFact Font(const std::string& Control);
 std::string Explanation();
 std::string ButtonCaption();
 std::string Right();

@@ -43,7 +43,7 @@ def at(dpi):
         time.sleep(0.1)
     time.sleep(0.5)
     window = state["window"]
-    outer, panel = FACTS["outer"], FACTS["panel"]
+    outer, panel = FACTS["outer"], FACTS["places"]["PnAnzeige"]
     size = window["rect"][2:]
     panel_rect = next(c["rect"] for c in window["controls"] if c["class"] == "ZorbixPanel")
     print(f"{dpi} dpi: window {size[0]}x{size[1]}, panel at {panel_rect}")

@@ -51,7 +51,7 @@ class Window:
         edits = sorted((c for c in controls if c["class"] == "Edit"), key=lambda c: c["rect"][0])
         self.zahl1, self.zahl2, self.answer = edits
         self.button = next(c for c in controls if c["class"] == "Button")
-        panel = FACTS["panel"]
+        panel = FACTS["places"]["PnAnzeige"]
         self.panel = next(c for c in controls
                           if c["rect"] == [panel["left"], panel["top"], panel["width"], panel["height"]])
         self.box = state["box"]

@@ -72,7 +72,7 @@ void QtWindowTest::WindowAsDesigned()
     // Without a window manager the frame is empty: outer and client coincide.
     QCOMPARE(Window->frameGeometry(), Rect(DrillFacts::OuterGeometry()));
     QCOMPARE(QFontInfo(Window->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(Window->font().pixelSize(), -D.Font.Height);
+    QCOMPARE(Window->font().pixelSize(), DrillFacts::Font(D.Name).Pixels);
     QCOMPARE(Window->palette().color(QPalette::Window), Window->palette().color(QPalette::Button));
     QVERIFY(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -92,9 +92,9 @@ void QtWindowTest::ControlsLookAsDesigned()
     const ControlDescription& D = Form1Description().Controls[std::size_t(index)];
     DrillWindow W;
     QWidget* Control = Widget(W.Form().Controls()[std::size_t(index)].get());
-    const FontDescription& Font = D.Font ? *D.Font : Form1Description().Font;
+    const DrillFacts::FontFact Font = DrillFacts::Font(D.Name);
     QCOMPARE(QFontInfo(Control->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(Control->font().pixelSize(), -Font.Height);
+    QCOMPARE(Control->font().pixelSize(), Font.Pixels);
     QCOMPARE(Control->font().bold(), Font.Bold);
     QString Shown;
     switch (D.Kind) {
