@@ -13,10 +13,10 @@ FILE limits the run to those sources; --list prints the mutants and stops;
 --quick leaves out the tests of the real program on a desktop, to find the
 survivors sooner (a mutant only they kill then survives); --again tries only
 what the last run did not kill, and mutants of lines that changed since.
-N copies (2) are built and tried side by side; the tests of the real
+N copies (one for every two cores) are built and tried side by side; the tests of the real
 program on a desktop take turns. The copies and their builds are kept in
 build-mutants/, so a second run builds only what changed. Not part of the
-test command: it takes about an hour."""
+test command: it takes about two hours on two cores, half an hour on 15."""
 
 import json
 import os
@@ -252,7 +252,8 @@ def main(arguments):
     listing = "--list" in arguments
     quick = "--quick" in arguments
     again = "--again" in arguments
-    jobs = next((int(a.split("=")[1]) for a in arguments if a.startswith("--jobs=")), 2)
+    jobs = next((int(a.split("=")[1]) for a in arguments if a.startswith("--jobs=")),
+                max(2, (os.cpu_count() or 2) // 2))
     only = [a for a in arguments if not a.startswith("--")]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
     if only:

@@ -1,5 +1,5 @@
 // The drill's window on Windows at the DPI the system runs at (the test runs
-// at 192 dpi, twice the design's 96): every control at its described place
+// at 192 dpi, twice the design's 96): every control at its designed place
 // scaled by the same factor, every caption fits its control, and all of it
 // inside the client area.
 
@@ -30,13 +30,13 @@ protected:
     }
 
     static int Dpi() { return static_cast<int>(GetDpiForWindow(NativeWindow(*Form1))); }
-    static int Scaled(int Length, int ToDpi = Dpi()) { return MulDiv(Length, ToDpi, Form1Description().PixelsPerInch); }
+    static int Scaled(int Length, int ToDpi = Dpi()) { return MulDiv(Length, ToDpi, DrillFacts::PixelsPerInch()); }
 
     // What Windows sends when the window is moved to a monitor of another
     // DPI, with the outer rectangle it suggests there.
     static void MoveToMonitorAt(int NewDpi)
     {
-        RECT Suggested{0, 0, Scaled(Form1Description().Width, NewDpi), Scaled(Form1Description().Height, NewDpi)};
+        RECT Suggested{0, 0, Scaled(DrillFacts::OuterGeometry().Width, NewDpi), Scaled(DrillFacts::OuterGeometry().Height, NewDpi)};
         SendMessageW(NativeWindow(*Form1), WM_DPICHANGED, MAKEWPARAM(NewDpi, NewDpi),
                      reinterpret_cast<LPARAM>(&Suggested));
     }
@@ -118,8 +118,8 @@ TEST_F(WindowAtDpi, RunsAtTheRequestedDpi)
     EXPECT_EQ(Dpi(), std::atoi(Expected));
     RECT Outer;
     GetWindowRect(NativeWindow(*Form1), &Outer);
-    EXPECT_EQ(Outer.right - Outer.left, Scaled(Form1Description().Width));
-    EXPECT_EQ(Outer.bottom - Outer.top, Scaled(Form1Description().Height));
+    EXPECT_EQ(Outer.right - Outer.left, Scaled(DrillFacts::OuterGeometry().Width));
+    EXPECT_EQ(Outer.bottom - Outer.top, Scaled(DrillFacts::OuterGeometry().Height));
 }
 
 TEST_F(WindowAtDpi, EveryControlAtItsScaledPlaceInsideTheClientArea)
@@ -129,15 +129,32 @@ TEST_F(WindowAtDpi, EveryControlAtItsScaledPlaceInsideTheClientArea)
     for (const ControlDescription& D : Form1Description().Controls) {
         SCOPED_TRACE(D.Name);
         const TRect R = Control(D.Name).BoundsRect();
-        EXPECT_EQ(R.Left, Scaled(D.Left));
-        EXPECT_EQ(R.Top, Scaled(D.Top));
+        const TRect Designed = DrillFacts::Place(D.Name);
+        EXPECT_EQ(R.Left, Scaled(Designed.Left));
+        EXPECT_EQ(R.Top, Scaled(Designed.Top));
         if (D.Kind != ControlKind::Label) { // a label takes its caption's size
-            EXPECT_EQ(R.Width, Scaled(D.Width));
-            EXPECT_EQ(R.Height, Scaled(D.Height));
+            EXPECT_EQ(R.Width, Scaled(Designed.Width));
+            EXPECT_EQ(R.Height, Scaled(Designed.Height));
         }
         EXPECT_LE(R.Left + R.Width, Client.right);
         EXPECT_LE(R.Top + R.Height, Client.bottom);
     }
+}
+
+// The labels lie beneath the other controls: where a label's box meets
+// one's (the times sign's and the first factor's share a column), the box
+// is drawn whole, and a screen reader, which walks the child windows from
+// the top, meets the task and the answer before the signs and the text.
+TEST_F(WindowAtDpi, LabelsLieBeneathTheOtherControls)
+{
+    bool LabelSeen = false;
+    for (HWND Child = GetWindow(NativeWindow(*Form1), GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+        for (const ControlDescription& D : Form1Description().Controls)
+            if (NativeControl(Control(D.Name)) == Child) {
+                EXPECT_TRUE(D.Kind == ControlKind::Label || !LabelSeen) << D.Name << " lies beneath a label";
+                LabelSeen = LabelSeen || D.Kind == ControlKind::Label;
+            }
+    EXPECT_TRUE(LabelSeen);
 }
 
 TEST_F(WindowAtDpi, EveryCaptionFits)
@@ -166,12 +183,12 @@ TEST_F(WindowAtDpi, MovedToAMonitorOfAnotherDpiTheWindowRescales)
         MoveToMonitorAt(There);
         RECT Outer;
         GetWindowRect(NativeWindow(*Form1), &Outer);
-        EXPECT_EQ(Outer.right - Outer.left, Scaled(Form1Description().Width, There));
+        EXPECT_EQ(Outer.right - Outer.left, Scaled(DrillFacts::OuterGeometry().Width, There));
         for (const ControlDescription& D : Form1Description().Controls) {
             SCOPED_TRACE(D.Name);
             const TRect R = Control(D.Name).BoundsRect();
-            EXPECT_EQ(R.Left, Scaled(D.Left, There));
-            EXPECT_EQ(R.Top, Scaled(D.Top, There));
+            EXPECT_EQ(R.Left, Scaled(DrillFacts::Place(D.Name).Left, There));
+            EXPECT_EQ(R.Top, Scaled(DrillFacts::Place(D.Name).Top, There));
         }
         EXPECT_LT(CaptionExtent(*Form1->BtEnde).cy, Font);
     }

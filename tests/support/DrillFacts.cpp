@@ -46,6 +46,11 @@ std::string DrillFacts::Caption()
     return Value("caption");
 }
 
+int DrillFacts::PixelsPerInch()
+{
+    return std::stoi(Value("pixelsPerInch"));
+}
+
 TRect DrillFacts::OuterGeometry()
 {
     return Rect(Value("outer"));

@@ -9,6 +9,8 @@
 namespace DrillFacts {
 
 std::string Caption();
+// The resolution the window's places and sizes are given in.
+int PixelsPerInch();
 TRect OuterGeometry();
 // Where the window's design puts a control, in its client area. A label's
 // width and height are 0: it takes its caption's size.
