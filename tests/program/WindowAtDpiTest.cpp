@@ -36,7 +36,8 @@ protected:
     // DPI, with the outer rectangle it suggests there.
     static void MoveToMonitorAt(int NewDpi)
     {
-        RECT Suggested{0, 0, Scaled(DrillFacts::OuterGeometry().Width, NewDpi), Scaled(DrillFacts::OuterGeometry().Height, NewDpi)};
+        RECT Suggested{0, 0, Scaled(DrillFacts::OuterGeometry().Width, NewDpi),
+                       Scaled(DrillFacts::OuterGeometry().Height, NewDpi)};
         SendMessageW(NativeWindow(*Form1), WM_DPICHANGED, MAKEWPARAM(NewDpi, NewDpi),
                      reinterpret_cast<LPARAM>(&Suggested));
     }

@@ -17,7 +17,8 @@ const std::string& Facts()
 std::string Value(const std::string& Key, const std::string& In = Facts())
 {
     std::smatch Found;
-    if (!std::regex_search(In, Found, std::regex("\"" + Key + R"re("\s*:\s*("([^"]*)"|-?[0-9]+|\{(?:[^{}]|\{[^{}]*\})*\}))re")))
+    if (!std::regex_search(In, Found,
+                           std::regex("\"" + Key + R"re("\s*:\s*("([^"]*)"|-?[0-9]+|\{(?:[^{}]|\{[^{}]*\})*\}))re")))
         throw std::runtime_error("no fact " + Key);
     return Found[2].matched ? Found[2].str() : Found[1].str();
 }
