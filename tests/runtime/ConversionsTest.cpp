@@ -66,6 +66,9 @@ TEST_P(StrToIntRejects, TheText)
 {
     EXPECT_THROW(StrToInt(GetParam().Text), EConvertError);
     EXPECT_FALSE(TryStrToInt(GetParam().Text));
+    // Read within its bounds: digits just before the text in memory are no part of it.
+    const std::string AfterDigits = "12" + GetParam().Text;
+    EXPECT_FALSE(TryStrToInt(std::string_view(AfterDigits).substr(2)));
 }
 
 // clang-format off
