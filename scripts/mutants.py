@@ -13,10 +13,11 @@ FILE limits the run to those sources; --list prints the mutants and stops;
 --quick leaves out the tests of the real program on a desktop, to find the
 survivors sooner (a mutant only they kill then survives); --again tries only
 what the last run did not kill, and mutants of lines that changed since.
-N copies (one for every two cores) are built and tried side by side; the tests of the real
-program on a desktop take turns. The copies and their builds are kept in
-build-mutants/, so a second run builds only what changed. Not part of the
-test command: it takes about two hours on two cores, half an hour on 15."""
+N copies (one for every two cores) are built and tried side by side; the
+tests of the real program on a desktop take turns. The copies and their
+builds are kept in build-mutants/, so a second run builds only what changed;
+a run of some files keeps the last results of the others. Not part of the
+test command: it takes about two hours on two cores, 25 minutes on 15."""
 
 import json
 import os
