@@ -188,8 +188,9 @@ TEST_F(WindowAtDpi, MovedToAMonitorOfAnotherDpiTheWindowRescales)
         for (const ControlDescription& D : Form1Description().Controls) {
             SCOPED_TRACE(D.Name);
             const TRect R = Control(D.Name).BoundsRect();
-            EXPECT_EQ(R.Left, Scaled(DrillFacts::Place(D.Name).Left, There));
-            EXPECT_EQ(R.Top, Scaled(DrillFacts::Place(D.Name).Top, There));
+            const TRect Designed = DrillFacts::Place(D.Name);
+            EXPECT_EQ(R.Left, Scaled(Designed.Left, There));
+            EXPECT_EQ(R.Top, Scaled(Designed.Top, There));
         }
         EXPECT_LT(CaptionExtent(*Form1->BtEnde).cy, Font);
     }

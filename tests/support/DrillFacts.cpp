@@ -6,8 +6,8 @@
 
 namespace {
 
-// The facts are plain JSON: strings, numbers, and objects of them, nested
-// at most twice.
+// The facts are plain JSON: strings, numbers, objects of them, and objects
+// of such objects.
 const std::string& Facts()
 {
     static const std::string Text = DrillFactsText;
@@ -29,9 +29,14 @@ std::string Filled(std::string Text, const std::string& Hole, const std::string&
     return At == std::string::npos ? Text : Text.replace(At, Hole.size(), With);
 }
 
+bool Has(const std::string& Key, const std::string& In)
+{
+    return In.find("\"" + Key + "\"") != std::string::npos;
+}
+
 int Number(const std::string& Key, const std::string& In, int Otherwise)
 {
-    return In.find("\"" + Key + "\"") == std::string::npos ? Otherwise : std::stoi(Value(Key, In));
+    return Has(Key, In) ? std::stoi(Value(Key, In)) : Otherwise;
 }
 
 TRect Rect(const std::string& Object)
@@ -65,7 +70,7 @@ TRect DrillFacts::Place(const std::string& Control)
 DrillFacts::FontFact DrillFacts::Font(const std::string& Control)
 {
     const std::string Fonts = Value("fonts");
-    const std::string Font = Value(Fonts.find("\"" + Control + "\"") == std::string::npos ? "Form1" : Control, Fonts);
+    const std::string Font = Value(Has(Control, Fonts) ? Control : "Form1", Fonts);
     return {std::stoi(Font), Font.find("bold") != std::string::npos};
 }
 
