@@ -1,23 +1,26 @@
 #!/usr/bin/env python3
-"""Mutation testing of the code that is the same on every toolkit: the
-run-time functions, the class library's shared files and the drill. Each
-mutant is one small fault put into a copy of the sources; it is built
-incrementally, and the tests run, quickest first, until one fails (killed).
-A mutant no test notices survives. Mutants listed in
-scripts/mutants-equivalent.txt cannot change what a user sees or what the
-program keeps, and are left out of the score.
+"""Mutation testing of all product code: the run-time functions, the class
+library (its shared files and its three implementations, C++ and
+JavaScript) and the drill. Each mutant is one small fault put into a copy
+of the sources; it is built incrementally in the preset that compiles its
+file, and the tests that can reach the file (by their ctest labels) run,
+those that killed most first, until one fails (killed). A mutant no test
+notices survives. Mutants listed in scripts/mutants-equivalent.txt cannot
+change what a user sees or what the program keeps, and are left out of the
+score.
 
-    scripts/mutants.py [--list] [--quick] [--again] [--jobs=N] [FILE...]
+    scripts/mutants.py [--list] [--quick] [--again] [--changed=BASE] [--jobs=N] [FILE|FOLDER...]
 
-FILE limits the run to those sources; --list prints the mutants and stops;
---quick leaves out the tests of the real program on a desktop, to find the
-survivors sooner (a mutant only they kill then survives); --again tries only
-what the last run did not kill, and mutants of lines that changed since.
-N copies (one for every two cores) are built and tried side by side; the
-tests of the real program on a desktop take turns. The copies and their
-builds are kept in build-mutants/, so a second run builds only what changed;
-a run of some files keeps the last results of the others. Not part of the
-test command: it takes about two hours on two cores, 25 minutes on 15."""
+FILE or FOLDER limits the run to those sources; --list prints the mutants
+and stops; --quick leaves out the tests of the real program on a desktop,
+to find the survivors sooner (a mutant only they kill then survives);
+--again tries only what the last run did not kill, and mutants of lines that
+changed since; --changed=BASE tries only the lines changed since the commit
+BASE, committed or not. N copies (one for every two cores) are built and
+tried side by side; the tests that start a program of their own (a desktop,
+Wine, a browser) take turns. The copies and their builds are kept in
+build-mutants/, so a second run builds only what changed; a run of some
+files keeps the last results of the others. Not part of the test command."""
 
 import json
 import os
@@ -34,15 +37,34 @@ ROOT = Path(__file__).resolve().parent.parent
 WORK = ROOT / "build-mutants"
 EQUIVALENT = ROOT / "scripts" / "mutants-equivalent.txt"
 SOURCES = ["src/runtime/*.cpp", "src/runtime/*.h", "src/forms/*.cpp", "src/forms/*.h",
-           "src/program/*.cpp", "src/program/*.h"]
+           "src/program/*.cpp", "src/program/*.h"] + [
+           f"src/forms/{toolkit}/*.{ext}" for toolkit in ("qt", "windows", "web") for ext in ("cpp", "h", "js")]
 
-RELATIONAL = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
+# Where a file's mutants are built (a preset) and which tests can reach it:
+# ctest label selections, each tried only if the tests before it passed.
+# The first folder that holds the file decides.
+SUITES = [
+    ("src/forms/qt/", "test", [["-LE", "toolkit-free"]]),
+    ("src/forms/windows/", "windows", [["-LE", "toolkit-free"]]),
+    # A browser's mutant meets Chromium first; the other engines only where it passes.
+    ("src/forms/web/", "web", [["-L", "chromium", "-LE", "toolkit-free"],
+                               ["-L", "webkit|firefox", "-LE", "toolkit-free"]]),
+    ("src/runtime/", "test", [[]]),
+    ("src/", "test", [["-LE", "toolkit-free"], ["-L", "toolkit-free"]]),
+]
+
+
+def suite_of(path):
+    return next((preset, stages) for folder, preset, stages in SUITES if path.startswith(folder))
+
+
+RELATIONAL = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "==", "===": "!==", "!==": "==="}
 
 
 def relational(code):
     # Spaced on both sides, as the house style writes a binary operator;
     # template brackets and arrows are not.
-    for m in re.finditer(r"(?<= )(<=|>=|==|!=|<|>)(?= )", code):
+    for m in re.finditer(r"(?<= )(===|!==|<=|>=|==|!=|<|>)(?= )", code):
         yield m.start(), m.group(), RELATIONAL[m.group()]
 
 
@@ -54,11 +76,45 @@ def constants(code):
                 yield m.start(), m.group(), f"{changed}{m.group(2)}"
 
 
+def hexadecimals(code):
+    for m in re.finditer(r"(?<![\w.])0([xX])([0-9A-Fa-f]+)(?![\w.])", code):
+        digits = m.group(2)
+        value = int(digits, 16)
+        for changed in (value + 1, value - 1):
+            if changed >= 0:
+                text = f"{changed:0{len(digits)}{'X' if digits.upper() == digits else 'x'}}"
+                yield m.start(), m.group(), f"0{m.group(1)}{text}"
+
+
+def characters(code, line):
+    """C++ character literals one code point up or down: 'f' to 'e' and 'g'.
+    Found in the line itself, where the masked code has blanked them."""
+    for start, end in literal_spans(line):
+        literal = line[start:end]
+        if len(literal) == 3 and literal[0] == "'" and start < len(code):
+            for changed in (ord(literal[1]) + 1, ord(literal[1]) - 1):
+                if 0x20 <= changed < 0x7F and chr(changed) not in "'\\":
+                    yield start, literal, f"'{chr(changed)}'"
+
+
+def if_condition(code):
+    """The condition of an if or while that starts the line, and its column."""
+    m = re.match(r"\s*(?:\} else )?(?:if|while) \(", code)
+    if not m:
+        return None
+    depth = 1
+    for i in range(m.end(), len(code)):
+        depth += {"(": 1, ")": -1}.get(code[i], 0)
+        if depth == 0:
+            return m.end(), code[m.end():i]
+    return None
+
+
 def conditions(code):
-    m = re.match(r"(\s*(?:\} else )?(?:if|while) \()(.*)\)( \{)?$", code)
-    if m and balanced(m.group(2)):
+    found = if_condition(code)
+    if found:
         for value in ("true", "false"):
-            yield len(m.group(1)), m.group(2), value
+            yield found[0], found[1], value
 
 
 def logical(code):
@@ -66,61 +122,75 @@ def logical(code):
         yield m.start(), m.group(), "||" if m.group() == "&&" else "&&"
 
 
-def removed_calls(code):
-    # A statement of its own that is a call: an object's method or a function.
-    if re.match(r"\s*(?!return\b|throw\b|delete\b)[A-Za-z_][\w:]*(?:(?:\.|->)\w+)*(?:<[\w:*, ]*>)?\(.*\);$", code):
-        start = len(code) - len(code.lstrip())
+def removed_calls(code, javascript):
+    # A statement of its own that is a call: an object's method or a function;
+    # in JavaScript also one behind an if on the same line.
+    found = if_condition(code) if javascript else None
+    start = found[0] + len(found[1]) + 2 if found else len(code) - len(code.lstrip())
+    if re.match(r"(?!return\b|throw\b|delete\b)(?:await )?[A-Za-z_$][\w:$]*(?:(?:\.|->)[\w$]+)*(?:<[\w:*, ]*>)?\(.*\);$",
+                code[start:]):
         yield start, code[start:], ";"
 
 
-def returned_defaults(code):
-    m = re.match(r"(\s*return )(.+);$", code)
-    if m and m.group(2) not in ("{}", "nullptr", "false", "0", "true"):
-        yield len(m.group(1)), m.group(2), "{}"
+def returned_defaults(code, javascript):
+    m = re.search(r"(\breturn )(.+);$", code)
+    default = "undefined" if javascript else "{}"
+    if m and m.group(2) not in ("{}", "nullptr", "false", "0", "true", "null", "undefined"):
+        yield m.start(2), m.group(2), default
 
 
-OPERATORS = [relational, constants, conditions, logical, removed_calls, returned_defaults]
+OPERATORS = [relational, constants, hexadecimals, characters, conditions, logical, removed_calls, returned_defaults]
 
 
-def balanced(text):
-    depth = 0
-    for c in text:
-        depth += {"(": 1, ")": -1}.get(c, 0)
-        if depth < 0:
-            return False
-    return depth == 0
+def literal_spans(line):
+    """Where the line's strings and characters are (start, end), up to a comment."""
+    spans, quote, i = [], None, 0
+    while i < len(line):
+        c = line[i]
+        if quote:
+            if c == "\\":
+                i += 1
+            elif c == quote:
+                spans.append((begun, i + 1))
+                quote = None
+        elif c in "\"'`" and not (c == "'" and i > 0 and line[i - 1].isalnum()):
+            quote, begun = c, i
+        elif line.startswith("//", i) or line.startswith("/*", i):
+            break
+        i += 1
+    if quote:
+        spans.append((begun, len(line)))
+    return spans
 
 
 def masked(line):
     """The line with strings, characters and comments blanked out."""
-    out, quote, i = [], None, 0
-    while i < len(line):
-        c = line[i]
-        if quote:
-            out.append(" ")
-            if c == "\\":
-                out.append(" ")
-                i += 1
-            elif c == quote:
-                quote = None
-        elif c in "\"'" and not (c == "'" and i > 0 and line[i - 1].isalnum()):
-            quote = c
-            out.append(" ")
-        elif line.startswith("//", i):
+    out = list(line)
+    end = len(line)
+    for start, stop in literal_spans(line):
+        out[start:stop] = " " * (stop - start)
+    for m in re.finditer(r"//|/\*", line):
+        if not any(start <= m.start() < stop for start, stop in literal_spans(line)):
+            end = m.start()
             break
-        else:
-            out.append(c)
-        i += 1
-    return "".join(out).rstrip()
+    return "".join(out[:end]).rstrip()
 
 
 def mutants_of(path):
     lines = (ROOT / path).read_text(encoding="utf-8").split("\n")
+    javascript = path.endswith(".js")
+    # The browser's own code in the shared files is left to its preset's
+    # files: the shared ones are tried on Qt.
+    skipped = "native" if path.startswith("src/forms/web/") else "web"
     branches = []  # per open #if: "web" for the browser's alone, "native", or ""
     continued = False
+    commented = False  # inside a block comment
     last = ""  # the line before, to tell apart lines that read the same
     for number, line in enumerate(lines, 1):
         stripped = line.strip()
+        if commented or stripped.startswith("/*"):
+            commented = "*/" not in stripped
+            continue
         if stripped.startswith("#if"):
             branches.append("" if "__EMSCRIPTEN__" not in stripped else "native" if "!" in stripped else "web")
         elif stripped.startswith("#else") and branches:
@@ -134,13 +204,21 @@ def mutants_of(path):
         continued = bool(code.strip()) and not code.rstrip().endswith((";", "{", "}", ":")) \
             and not code.strip().startswith("#")
         # Beside the browser's own code: declarations of pure virtual functions.
-        if "web" in branches or not code.strip() or code.strip().startswith(("#", "static_assert")) \
+        if skipped in branches or not code.strip() or code.strip().startswith(("#", "static_assert")) \
                 or "virtual " in code:
             continue
         for operator in OPERATORS:
             if operator is removed_calls and not starts_statement:
                 continue
-            for column, before, after in operator(code):
+            if operator is characters:
+                found = [] if javascript else operator(code, line)
+            elif operator in (removed_calls, returned_defaults):
+                found = operator(code, javascript)
+            else:
+                found = operator(code)
+            for column, before, after in found:
+                # Found in the masked code; named and replaced as written.
+                before = line[column:column + len(before)]
                 mutated = line[:column] + after + line[column + len(before):]
                 yield {"file": path, "line": number, "column": column + 1, "before": before, "after": after,
                        "text": stripped, "previous": previous, "mutated": mutated, "operator": operator.__name__}
@@ -175,19 +253,22 @@ def run(*command, cwd):
     return subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
 
 
-# The tests that start the real program on a desktop of their own run one at
-# a time: side by side they would only slow each other past their limits.
+# The tests that start a program of their own (on a desktop, under Wine, in
+# a browser) run one at a time: side by side they would only slow each other
+# past their limits.
 DESKTOP = threading.Lock()
 
 
 class Copy:
-    """A copy of the sources with its own build of the tests."""
+    """A copy of the sources with its own build of each preset it needs."""
 
     def __init__(self, number):
         self.tree = WORK / f"tree-{number}"
-        self.build = self.tree / "build-test"
 
-    def update(self):
+    def build(self, preset):
+        return self.tree / f"build-{preset}"
+
+    def update(self, presets):
         """The sources as they are in the working tree. Only files whose
         content differs are copied, stamped now, so that the build redoes
         what depends on them and no more."""
@@ -198,68 +279,98 @@ class Copy:
             if source.is_file() and (not target.exists() or target.read_bytes() != source.read_bytes()):
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(source, target)
-        return run("cmake", "--preset", "test", cwd=self.tree) and run("cmake", "--build", str(self.build),
-                                                                       cwd=self.tree)
+        return all(run("cmake", "--preset", preset, cwd=self.tree)
+                   and run("cmake", "--build", str(self.build(preset)), cwd=self.tree) for preset in presets)
 
-    def tests_quickest_first(self):
-        listing = json.loads(subprocess.run(["ctest", "--test-dir", str(self.build), "--show-only=json-v1"],
+    def tests(self, preset, selection):
+        """The tests a selection of labels takes, quickest first, each with
+        the target it needs built and whether it starts a program of its own."""
+        build = self.build(preset)
+        listing = json.loads(subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1", *selection],
                                             check=True, capture_output=True, text=True).stdout)
         costs = {}
-        cost_file = self.build / "Testing" / "Temporary" / "CTestCostData.txt"
-        for row in cost_file.read_text().split("\n"):
-            parts = row.split()
-            if len(parts) == 3:
-                costs[parts[0]] = float(parts[2])
+        cost_file = build / "Testing" / "Temporary" / "CTestCostData.txt"
+        if cost_file.exists():
+            for row in cost_file.read_text().split("\n"):
+                parts = row.split()
+                if len(parts) == 3:
+                    costs[parts[0]] = float(parts[2])
         tests = []
         for test in listing["tests"]:
-            program = test["command"][0]
-            # A test program is built on its own; a script needs the whole build.
-            target = os.path.relpath(program, self.build) if program.startswith(str(self.build)) else "all"
-            tests.append((costs.get(test["name"], 1e9), test["name"], target))
-        return [(name, target) for _, name, target in sorted(tests)]
+            command = test["command"]
+            built = [a for a in command if a.startswith(str(build)) and Path(a).is_file()]
+            # A test program is built on its own, also one run by an emulator
+            # (Wine) or in a browser's page; a script needs the whole build.
+            runner = command[0].endswith("wine-run.sh") or any(a.endswith("run_in_browser.py") for a in command)
+            own = command[0].startswith(str(build))
+            target = os.path.relpath(built[0], build) if built and (own or runner) else "all"
+            tests.append((costs.get(test["name"], 1e9), test["name"], target, not own))
+        return [test[1:] for test in sorted(tests)]
 
-    def killer(self, tests, kills):
-        """The first test that fails, or None. The tests that killed most
-        mutants so far go first, then the quickest."""
+    def killer(self, preset, stages, kills):
+        """The first test that fails, or None. Stage by stage, the tests that
+        killed most mutants so far go first, then the quickest."""
         built = set()
-        for name, target in sorted(tests, key=lambda test: -kills.get(test[0], 0)):
-            if target not in built:
-                if not run("cmake", "--build", str(self.build), "--target", target, cwd=self.tree):
-                    return "(build)"
-                built.add(target)
-            command = ("ctest", "--test-dir", str(self.build), "-R", f"^{re.escape(name)}$", "--timeout", "180")
-            if target == "all":
-                with DESKTOP:
+        build = self.build(preset)
+        for tests in stages:
+            for name, target, separate in sorted(tests, key=lambda test: -kills.get(test[0], 0)):
+                if target not in built:
+                    if not run("cmake", "--build", str(build), "--target", target, cwd=self.tree):
+                        return "(build)"
+                    built.add(target)
+                command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$")
+                if separate:
+                    with DESKTOP:
+                        passed = run(*command, cwd=self.tree)
+                else:
                     passed = run(*command, cwd=self.tree)
-            else:
-                passed = run(*command, cwd=self.tree)
-            if not passed:
-                return name
+                if not passed:
+                    return name
         return None
 
-    def try_mutant(self, m, tests, kills):
+    def try_mutant(self, m, stages, kills):
         source = self.tree / m["file"]
         original = source.read_text(encoding="utf-8")
         lines = original.split("\n")
         lines[m["line"] - 1] = m["mutated"]
         try:
             source.write_text("\n".join(lines), encoding="utf-8")
-            return self.killer(tests, kills)
+            return self.killer(suite_of(m["file"])[0], stages, kills)
         finally:
             source.write_text(original, encoding="utf-8")
+
+
+def changed_lines(base):
+    """The lines of each file that differ from the commit base, as they are
+    now in the working tree."""
+    diff = subprocess.run(["git", "diff", "-U0", base, "--", "src"], cwd=ROOT, check=True, capture_output=True,
+                          text=True).stdout
+    lines, path = {}, None
+    for row in diff.split("\n"):
+        if row.startswith("+++ "):
+            path = row[6:] if row.startswith("+++ b/") else None
+        elif row.startswith("@@") and path:
+            m = re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", row)
+            first, count = int(m.group(1)), int(m.group(2) or 1)
+            lines.setdefault(path, set()).update(range(first, first + count))
+    return lines
 
 
 def main(arguments):
     listing = "--list" in arguments
     quick = "--quick" in arguments
     again = "--again" in arguments
+    base = next((a.split("=", 1)[1] for a in arguments if a.startswith("--changed=")), None)
     jobs = next((int(a.split("=")[1]) for a in arguments if a.startswith("--jobs=")),
                 max(2, (os.cpu_count() or 2) // 2))
-    only = [a for a in arguments if not a.startswith("--")]
+    only = [a.rstrip("/") for a in arguments if not a.startswith("--")]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
     if only:
-        paths = [p for p in only if p in paths]  # in the order given
+        paths = [p for p in paths if any(p == o or p.startswith(o + "/") for o in only)]
     mutants = [m for p in paths for m in mutants_of(p)]
+    if base:
+        changed = changed_lines(base)
+        mutants = [m for m in mutants if m["line"] in changed.get(m["file"], ())]
     listed = equivalents()
     if listing:
         for m in mutants:
@@ -268,16 +379,24 @@ def main(arguments):
         print(f"{len(mutants)} mutants")
         return 0
 
-    print(f"{len(mutants)} mutants in {len(paths)} files; building {jobs} copies, the tests run once", flush=True)
+    presets = sorted({suite_of(m["file"])[0] for m in mutants})
+    print(f"{len(mutants)} mutants in {len({m['file'] for m in mutants})} files; building {jobs} copies of "
+          f"{', '.join(presets)}, the tests run once", flush=True)
     copies = [Copy(n) for n in range(1, jobs + 1)]
     with ThreadPoolExecutor(jobs) as pool:
-        if not all(pool.map(Copy.update, copies)):
+        if not all(pool.map(lambda copy: copy.update(presets), copies)):
             print("a copy does not build")
             return 1
-    if not run("ctest", "--test-dir", str(copies[0].build), cwd=copies[0].tree):
-        print("the tests do not pass without a mutant")
-        return 1
-    tests = [t for t in copies[0].tests_quickest_first() if not (quick and t[1] == "all")]
+    # The tests each file's suite runs, stage by stage; all must pass without a mutant.
+    suites = {}
+    for folder, preset, selections in SUITES:
+        if preset in presets:
+            suites[folder] = [[t for t in copies[0].tests(preset, selection) if not (quick and t[1] == "all")]
+                              for selection in selections]
+    for preset in presets:
+        if not run("ctest", "--test-dir", str(copies[0].build(preset)), cwd=copies[0].tree):
+            print(f"the tests of {preset} do not pass without a mutant")
+            return 1
     # A mutant killed before stays killed while its line is the same: the
     # tests since then only grew.
     before = {same_line(m): m["killed_by"] for m in previous_results()
@@ -293,11 +412,14 @@ def main(arguments):
             copy = free.pop()
         m["equivalent"] = listed_reason(m, listed)
         m["killed_by"] = "(not tried)"
+        started = time.monotonic()
+        stages = next(stages for folder, stages in suites.items() if m["file"].startswith(folder))
         try:
             # Listed ones are not tried: they are not scored.
             m["killed_by"] = (None if m["equivalent"] else before.get(same_line(m))
-                              or copy.try_mutant(m, tests, dict(kills)))
+                              or copy.try_mutant(m, stages, dict(kills)))
         finally:
+            m["seconds"] = round(time.monotonic() - started, 1)
             with lock:
                 free.append(copy)
                 done.append(m)
@@ -311,9 +433,12 @@ def main(arguments):
     with ThreadPoolExecutor(jobs) as pool:
         results = list(pool.map(attempt, mutants))
     for copy in copies:
-        run("cmake", "--build", str(copy.build), cwd=copy.tree)
-    # A run of some files keeps what the last run found in the others.
-    kept = [m for m in previous_results() if m["file"] not in paths] if only else []
+        for preset in presets:
+            run("cmake", "--build", str(copy.build(preset)), cwd=copy.tree)
+    # A run of some files or lines keeps what the last run found in the others.
+    tried = {same_line(m) for m in results}
+    kept = [m for m in previous_results() if same_line(m) not in tried and (
+        m["file"] not in paths or base)] if only or base else []
     (WORK / "results.json").write_text(json.dumps(kept + results, ensure_ascii=False, indent=1), encoding="utf-8")
     return report(results, listed, time.monotonic() - began)
 
@@ -324,15 +449,19 @@ def previous_results():
 
 
 def report(results, listed, seconds):
-    print(f"\n{'file':<34} killed / scored   survived   equivalent   did not build")
-    for path in sorted({m["file"] for m in results}):
-        mine = [m for m in results if m["file"] == path]
+    print(f"\n{'file':<36} killed / scored   survived   listed   did not build   minutes")
+    files = sorted({m["file"] for m in results})
+    folders = sorted({os.path.dirname(f) + "/" for f in files})
+    for name in files + folders:
+        mine = [m for m in results if m["file"] == name or (name.endswith("/") and os.path.dirname(m["file"]) + "/" == name)]
         unbuilt = [m for m in mine if m["killed_by"] == "(build)"]
         scored = [m for m in mine if m not in unbuilt and not m["equivalent"]]
         killed = [m for m in scored if m["killed_by"]]
         equivalent = [m for m in mine if m["equivalent"]]
-        print(f"{path:<34} {len(killed):>6} / {len(scored):<6} {len(scored) - len(killed):>10}"
-              f" {len(equivalent):>12} {len(unbuilt):>15}")
+        if name == folders[0]:
+            print()
+        print(f"{name:<36} {len(killed):>6} / {len(scored):<6} {len(scored) - len(killed):>10}"
+              f" {len(equivalent):>8} {len(unbuilt):>15} {sum(m.get('seconds', 0) for m in mine) / 60:>9.0f}")
     survivors = [m for m in results if m["killed_by"] is None and not m["equivalent"]]
     scored = [m for m in results if m["killed_by"] != "(build)" and not m["equivalent"]]
     print(f"\nscore: {len(scored) - len(survivors)} / {len(scored)} killed, in {seconds / 60:.0f} min")

@@ -171,8 +171,11 @@ std::string FittedInTheMiddle(const std::string& Text, int MaxWidth,
 {
     if (Width(Text) <= MaxWidth)
         return Text;
+    // The end whole as soon as a character of the head fits beside it; below
+    // that, half head, half tail.
     const auto Shortened = [&Text](std::size_t Characters) {
-        return ShortenedInTheMiddle(Text, Characters, std::min(KeptTailCharacters, Characters / 2));
+        const std::size_t Tail = Characters > KeptTailCharacters + 1 ? KeptTailCharacters : Characters / 2;
+        return ShortenedInTheMiddle(Text, Characters, Tail);
     };
     // The most characters that fit; the ellipsis alone always goes.
     std::size_t Fits = 1;

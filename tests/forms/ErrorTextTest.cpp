@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         QuotedCase{"NUL", std::string("1\0" "2", 3), "1<NUL>2"},
         QuotedCase{"tab, line feed, DEL", "a\tb\nc\x7F", "a<TAB>b<LF>c<DEL>"},
+        QuotedCase{"C0 bounds", "\x1F \x7E", "<US> \x7E"},
         QuotedCase{"C1 next line", "a\xC2\x85" "b", "a<U+0085>b"},
         QuotedCase{"line and paragraph separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9", "a<LS>b<PS>"},
         QuotedCase{"LRE", "\xE2\x80\xAA" "12", "<LRE>12"}, QuotedCase{"RLE", "\xE2\x80\xAB" "12", "<RLE>12"},
@@ -217,6 +218,9 @@ TEST(FittedInTheMiddle, TakesAsLittleAsItMustKeepingTheEnd)
     // 100 characters fit: 59 of the head, the ellipsis and the last 40.
     const std::string Fitted = FittedInTheMiddle(Text, 600, SixPixelsEach);
     EXPECT_EQ(Fitted, std::string("'") + std::string(58, '9') + "\xE2\x80\xA6" + std::string(8, '9') + Own);
+    // Room for the end and a little of the head: the end whole all the same.
+    EXPECT_EQ(FittedInTheMiddle(Text, 300, SixPixelsEach),
+              std::string("'") + std::string(8, '9') + "\xE2\x80\xA6" + std::string(8, '9') + Own);
     // Narrower than the end: half head, half tail.
     const std::string Narrow = FittedInTheMiddle(Text, 60, SixPixelsEach);
     EXPECT_EQ(Narrow, "'999\xE2\x80\xA6wert.");

@@ -5,6 +5,7 @@
 #include "forms/qt/Native.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -159,6 +160,23 @@ void UserInput::ProcessMessages()
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+// The box's message as it shows and a screen reader reads it: markup in it
+// would be laid out, not shown, if the box took its text as rich text.
+std::string ShownMessage(QMessageBox& Box)
+{
+    QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(&Box);
+    for (int I = 0; I < Window->childCount(); ++I) {
+        const QAccessibleInterface* Child = Window->child(I);
+        if (Child->role() == QAccessible::StaticText && !Child->text(QAccessible::Name).isEmpty())
+            return Child->text(QAccessible::Name).toStdString();
+    }
+    return {};
+}
+
+} // namespace
+
 // Polls for the application's modal message box.
 struct UserInput::ErrorBoxCloser::Watch {
     explicit Watch(ErrorBoxCloser& Closer)
@@ -172,7 +190,7 @@ struct UserInput::ErrorBoxCloser::Watch {
         auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Box || !Box->isVisible())
             return;
-        SeenErrorBox Seen{Box->windowTitle().toStdString(),     Box->text().toStdString(),
+        SeenErrorBox Seen{Box->windowTitle().toStdString(),     ShownMessage(*Box),
                           Box->icon() == QMessageBox::Critical, {},
                           Box->frameGeometry().width(),         Box->screen()->availableGeometry().width()};
         for (QAbstractButton* Button : Box->buttons())
