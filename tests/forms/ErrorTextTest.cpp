@@ -221,6 +221,10 @@ TEST(FittedInTheMiddle, TakesAsLittleAsItMustKeepingTheEnd)
     // Room for the end and a little of the head: the end whole all the same.
     EXPECT_EQ(FittedInTheMiddle(Text, 300, SixPixelsEach),
               std::string("'") + std::string(8, '9') + "\xE2\x80\xA6" + std::string(8, '9') + Own);
+    // The end whole from the first width where a character of the head fits beside it.
+    EXPECT_EQ(FittedInTheMiddle(Text, 6 * 42, SixPixelsEach), "'\xE2\x80\xA6" + std::string(8, '9') + Own);
+    EXPECT_EQ(FittedInTheMiddle(Text, 6 * 41, SixPixelsEach),
+              std::string("'") + std::string(19, '9') + "\xE2\x80\xA6" + Own.substr(12));
     // Narrower than the end: half head, half tail.
     const std::string Narrow = FittedInTheMiddle(Text, 60, SixPixelsEach);
     EXPECT_EQ(Narrow, "'999\xE2\x80\xA6wert.");

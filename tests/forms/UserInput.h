@@ -13,7 +13,7 @@ class TForm;
 // error box.
 namespace UserInput {
 
-enum class Key { Tab, ShiftTab, Space, Return, KeypadEnter, Home, ShiftEnd, Delete, Undo };
+enum class Key { Tab, ShiftTab, Space, Return, KeypadEnter, Home, ShiftEnd, Delete, Undo, Escape };
 
 // To the control that has the focus.
 void Press(Key K);
@@ -58,11 +58,11 @@ struct SeenErrorBox {
     int WorkAreaWidth = 0; // of the monitor it is on
 };
 
-// While one lives, every error box that comes up is closed with Enter;
-// WhileUp runs first, while the box is up.
+// While one lives, every error box that comes up is closed with the key
+// Closing (Enter, or Escape); WhileUp runs first, while the box is up.
 class ErrorBoxCloser {
 public:
-    explicit ErrorBoxCloser(std::function<void()> WhileUp = {});
+    explicit ErrorBoxCloser(std::function<void()> WhileUp = {}, Key Closing = Key::Return);
     ~ErrorBoxCloser();
     ErrorBoxCloser(const ErrorBoxCloser&) = delete;
     ErrorBoxCloser& operator=(const ErrorBoxCloser&) = delete;
@@ -77,6 +77,7 @@ private:
     void Seen(SeenErrorBox Box);
 
     std::function<void()> whileUp_;
+    Key closing_;
     SeenErrorBox last_;
     int count_ = 0;
     std::unique_ptr<Watch> watch_;

@@ -45,6 +45,7 @@ struct LeaveCase {
     const char* Name;
     Leave How;
     bool Right;
+    friend void PrintTo(const LeaveCase& C, std::ostream* Out) { *Out << C.Name; }
 };
 
 class EachWayOfLeaving : public AnswerCheck, public testing::WithParamInterface<LeaveCase> {};
@@ -75,6 +76,7 @@ struct NumberCase {
     const char* Name;
     std::string Format; // {d}: the product in decimal, {x}: in hexadecimal
     bool Right;
+    friend void PrintTo(const NumberCase& C, std::ostream* Out) { *Out << C.Name; }
 };
 
 class NumberForms : public AnswerCheck, public testing::WithParamInterface<NumberCase> {};
@@ -172,6 +174,8 @@ struct BadCase {
     Leave How;
     std::string Typed;
     std::string FocusAfter;
+    Key Closing = Key::Return; // the box's OK
+    friend void PrintTo(const BadCase& C, std::ostream* Out) { *Out << C.Name; }
 };
 
 class BadAnswer : public AnswerCheck, public testing::WithParamInterface<BadCase> {};
@@ -187,7 +191,7 @@ TEST_P(BadAnswer, ShowsTheErrorBoxAndChangesNothing)
     const std::string Task = W.Task();
 
     W.TypeAnswer(Case.Typed);
-    UserInput::ErrorBoxCloser Boxes;
+    UserInput::ErrorBoxCloser Boxes({}, Case.Closing);
     LeaveAnswer(W, Case.How);
     ASSERT_TRUE(UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }));
     EXPECT_EQ(Boxes.Count(), 1);
@@ -210,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadAnswer,
                                          BadCase{"empty, Shift+Tab", Leave::ShiftTab, "", "BtEnde"},
                                          BadCase{"trailing blank, click Zahl1", Leave::ClickZahl1, "56 ", "EdZahl1"},
                                          BadCase{"too big, click Zahl2", Leave::ClickZahl2, "2147483648", "EdZahl2"},
-                                         BadCase{"rich text, Tab", Leave::Tab, "<b>5</b>", "BtEnde"}),
+                                         BadCase{"rich text, Tab", Leave::Tab, "<b>5</b>", "BtEnde"},
+                                         BadCase{"closed by Escape", Leave::ShiftTab, "5x", "BtEnde", Key::Escape}),
                          RowName);
 
 struct PasteCase {
@@ -219,6 +224,7 @@ struct PasteCase {
     std::string Quoted; // what the box quotes of it; empty: not checked, only the box's own words
     bool MarkedLeftToRight = false;
     bool Verbatim = true; // the answer box holds it exactly as pasted
+    friend void PrintTo(const PasteCase& C, std::ostream* Out) { *Out << C.Name; }
 };
 
 class PastedAnswer : public AnswerCheck, public testing::WithParamInterface<PasteCase> {};

@@ -78,6 +78,7 @@ TEST_F(Summary, InputDuringThePauseIsDropped)
 struct KeyCase {
     const char* Name;
     Key Pressed;
+    friend void PrintTo(const KeyCase& C, std::ostream* Out) { *Out << C.Name; }
 };
 
 class KeysThatClickTheButton : public Summary, public testing::WithParamInterface<KeyCase> {};

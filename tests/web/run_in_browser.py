@@ -25,7 +25,8 @@ var Module = {{arguments: {arguments}, output: [], exitCode: null,
 </script><script src="{script}"></script>"""
 
 
-KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, "Enter": Keys.ENTER, "Home": Keys.HOME, "Delete": Keys.DELETE}
+KEYS = {"Tab": Keys.TAB, "Space": Keys.SPACE, "Enter": Keys.ENTER, "Home": Keys.HOME, "Delete": Keys.DELETE,
+        "Escape": Keys.ESCAPE}
 CHORDS = {"ShiftTab": (Keys.SHIFT, Keys.TAB), "ShiftEnd": (Keys.SHIFT, Keys.END)}
 
 

@@ -71,7 +71,8 @@ mergeInto(LibraryManager.library, {
                 closed = resolve;
                 dialog.show();
                 ok.focus();
-                // A test that closes every box: it sees it, its user presses Enter.
+                // A test that closes every box: it sees it, its user does
+                // what the test asks, the key that closes it last.
                 if (Z.closeBoxes) {
                     const frame = dialog.getBoundingClientRect();
                     Z.seenBoxes.push({
@@ -82,7 +83,7 @@ mergeInto(LibraryManager.library, {
                         width: Math.round(frame.width),
                         workArea: document.documentElement.clientWidth,
                     });
-                    for (const request of Z.whileBoxUp.concat([{ kind: "key", key: "Enter" }]))
+                    for (const request of Z.whileBoxUp)
                         Z.requests.push({ request: request, resolve: () => {} });
                 }
             });

@@ -46,6 +46,8 @@ KeyStroke StrokeOf(UserInput::Key K)
         return {Qt::Key_Delete, Qt::NoModifier, QString()};
     case UserInput::Key::Undo:
         return {Qt::Key_Z, Qt::ControlModifier, QString()};
+    case UserInput::Key::Escape:
+        return {Qt::Key_Escape, Qt::NoModifier, QString()};
     }
     return {};
 }
@@ -196,14 +198,15 @@ struct UserInput::ErrorBoxCloser::Watch {
         for (QAbstractButton* Button : Box->buttons())
             Seen.Buttons.push_back(Button->text().toStdString());
         Closer.Seen(std::move(Seen));
-        QTest::keyClick(Box, Qt::Key_Enter);
+        const KeyStroke Closing = StrokeOf(Closer.closing_);
+        QTest::keyClick(Box, Closing.Key, Closing.Modifiers);
     }
 
     QTimer Timer;
 };
 
-UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
-    : whileUp_(std::move(WhileUp)), watch_(std::make_unique<Watch>(*this))
+UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp, Key Closing)
+    : whileUp_(std::move(WhileUp)), closing_(Closing), watch_(std::make_unique<Watch>(*this))
 {
 }
 

@@ -91,6 +91,8 @@ const char* KeyName(UserInput::Key K)
         return "Delete";
     case UserInput::Key::Undo:
         return "Undo";
+    case UserInput::Key::Escape:
+        return "Escape";
     }
     return "";
 }
@@ -112,9 +114,14 @@ std::string Field(const std::string& Json, const std::string& Name)
 
 } // namespace
 
+std::string KeyRequest(UserInput::Key K)
+{
+    return std::string("{\"kind\": \"key\", \"key\": \"") + KeyName(K) + "\"}";
+}
+
 void UserInput::Press(Key K)
 {
-    Perform(std::string("{\"kind\": \"key\", \"key\": \"") + KeyName(K) + "\"}");
+    Perform(KeyRequest(K));
 }
 
 void UserInput::Type(const std::string& Text)
@@ -163,7 +170,7 @@ bool UserInput::WaitFor(const std::function<bool()>& Condition, int Milliseconds
     return Condition();
 }
 
-// The browser's user closes the boxes (Enter); the watch hears of each
+// The browser's user closes the boxes (Enter, or Escape); the watch hears of each
 // once it is gone. Nothing of the program runs while a box is up, so what
 // WhileUp does is written down first and done by the runner each time.
 struct UserInput::ErrorBoxCloser::Watch {
@@ -175,6 +182,7 @@ struct UserInput::ErrorBoxCloser::Watch {
             Closer.whileUp_();
             Recording = nullptr;
         }
+        WhileUp.push_back(KeyRequest(Closer.closing_));
         std::string Json = "[";
         for (const std::string& Request : WhileUp)
             Json += (Json.size() > 1 ? ", " : "") + Request;
@@ -209,8 +217,8 @@ struct UserInput::ErrorBoxCloser::Watch {
     ErrorBoxCloser& closer;
 };
 
-UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
-    : whileUp_(std::move(WhileUp)), watch_(std::make_unique<Watch>(*this))
+UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp, Key Closing)
+    : whileUp_(std::move(WhileUp)), closing_(Closing), watch_(std::make_unique<Watch>(*this))
 {
 }
 

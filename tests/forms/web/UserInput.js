@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
         });
     },
 
-    // whileUp: what the user does while each box is up, before the Enter.
+    // whileUp: what the user does while each box is up, the key that closes it last.
     zorbix_set_close_boxes: function (close, whileUp) {
         const Z = window.Zorbix;
         Z.closeBoxes = !!close;

@@ -36,19 +36,58 @@ INPUT KeyInput(WORD VirtualKey, bool Up, bool Extended = false)
     return In;
 }
 
-// A key, with a modifier held around it if one is given.
-void Stroke(WORD VirtualKey, WORD Modifier = 0, bool Extended = false)
+struct KeyStroke {
+    WORD VirtualKey;
+    WORD Modifier = 0; // held around the key
+    bool Extended = false;
+};
+
+KeyStroke StrokeOf(UserInput::Key K)
 {
-    if (Modifier) {
-        INPUT Down = KeyInput(Modifier, false);
+    using UserInput::Key;
+    switch (K) {
+    case Key::Tab:
+        return {VK_TAB};
+    case Key::ShiftTab:
+        return {VK_TAB, VK_SHIFT};
+    case Key::Space:
+        return {VK_SPACE};
+    case Key::Return:
+        return {VK_RETURN};
+    case Key::KeypadEnter:
+        return {VK_RETURN, 0, true};
+    case Key::Home:
+        return {VK_HOME, 0, true};
+    case Key::ShiftEnd:
+        return {VK_END, VK_SHIFT, true};
+    case Key::Delete:
+        return {VK_DELETE, 0, true};
+    case Key::Undo:
+        return {'Z', VK_CONTROL};
+    case Key::Escape:
+        return {VK_ESCAPE};
+    }
+    return {};
+}
+
+// Into the input queue, without waiting for anyone to handle it.
+void SendStroke(const KeyStroke& S)
+{
+    if (S.Modifier) {
+        INPUT Down = KeyInput(S.Modifier, false);
         SendInput(1, &Down, sizeof Down);
     }
-    INPUT Key[2] = {KeyInput(VirtualKey, false, Extended), KeyInput(VirtualKey, true, Extended)};
+    INPUT Key[2] = {KeyInput(S.VirtualKey, false, S.Extended), KeyInput(S.VirtualKey, true, S.Extended)};
     SendInput(2, Key, sizeof Key[0]);
-    if (Modifier) {
-        INPUT Up = KeyInput(Modifier, true);
+    if (S.Modifier) {
+        INPUT Up = KeyInput(S.Modifier, true);
         SendInput(1, &Up, sizeof Up);
     }
+}
+
+void Stroke(const KeyStroke& S)
+{
+    SendStroke(S);
     Settle();
 }
 
@@ -68,26 +107,7 @@ void Mouse(TControl& Control, DWORD Flags)
 
 void UserInput::Press(Key K)
 {
-    switch (K) {
-    case Key::Tab:
-        return Stroke(VK_TAB);
-    case Key::ShiftTab:
-        return Stroke(VK_TAB, VK_SHIFT);
-    case Key::Space:
-        return Stroke(VK_SPACE);
-    case Key::Return:
-        return Stroke(VK_RETURN);
-    case Key::KeypadEnter:
-        return Stroke(VK_RETURN, 0, true);
-    case Key::Home:
-        return Stroke(VK_HOME, 0, true);
-    case Key::ShiftEnd:
-        return Stroke(VK_END, VK_SHIFT, true);
-    case Key::Delete:
-        return Stroke(VK_DELETE, 0, true);
-    case Key::Undo:
-        return Stroke('Z', VK_CONTROL);
-    }
+    Stroke(StrokeOf(K));
 }
 
 // Each UTF-16 unit as a character of its own, as an input method sends it.
@@ -118,7 +138,7 @@ void UserInput::Paste(const std::string& Text)
     EmptyClipboard();
     SetClipboardData(CF_UNICODETEXT, Memory);
     CloseClipboard();
-    Stroke('V', VK_CONTROL);
+    Stroke({'V', VK_CONTROL});
 }
 
 void UserInput::Click(TControl& Control)
@@ -225,16 +245,16 @@ struct UserInput::ErrorBoxCloser::Watch {
         Seen.Width = Outer.right - Outer.left;
         Seen.WorkAreaWidth = Monitor.rcWork.right - Monitor.rcWork.left;
         Active->Seen(std::move(Seen));
-        INPUT Enter[2] = {KeyInput(VK_RETURN, false), KeyInput(VK_RETURN, true)};
-        SendInput(2, Enter, sizeof Enter[0]);
+        // The box's own loop takes it.
+        SendStroke(StrokeOf(Active->closing_));
     }
 
     static inline ErrorBoxCloser* Active = nullptr;
     UINT_PTR Timer = 0;
 };
 
-UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp)
-    : whileUp_(std::move(WhileUp)), watch_(std::make_unique<Watch>(*this))
+UserInput::ErrorBoxCloser::ErrorBoxCloser(std::function<void()> WhileUp, Key Closing)
+    : whileUp_(std::move(WhileUp)), closing_(Closing), watch_(std::make_unique<Watch>(*this))
 {
 }
 
