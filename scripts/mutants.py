@@ -264,6 +264,7 @@ class Copy:
 
     def __init__(self, number):
         self.tree = WORK / f"tree-{number}"
+        self.fixtures = {}  # per preset: the tests that set up and clean up what the others share
 
     def build(self, preset):
         return self.tree / f"build-{preset}"
@@ -296,7 +297,13 @@ class Copy:
                 if len(parts) == 3:
                     costs[parts[0]] = float(parts[2])
         tests = []
+        fixtures = self.fixtures.setdefault(preset, {"setup": set(), "cleanup": set(), "up": False})
         for test in listing["tests"]:
+            roles = {p["name"] for p in test.get("properties", [])}
+            # A shared session (Wine's) is set up once for all mutants, not for each test.
+            if roles & {"FIXTURES_SETUP", "FIXTURES_CLEANUP"}:
+                fixtures["setup" if "FIXTURES_SETUP" in roles else "cleanup"].add(test["name"])
+                continue
             command = test["command"]
             built = [a for a in command if a.startswith(str(build)) and Path(a).is_file()]
             # A test program is built on its own, also one run by an emulator
@@ -312,13 +319,18 @@ class Copy:
         killed most mutants so far go first, then the quickest."""
         built = set()
         build = self.build(preset)
+        fixtures = self.fixtures.get(preset, {"setup": (), "up": True})
+        if not fixtures["up"]:
+            for name in fixtures["setup"]:
+                run("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", cwd=self.tree)
+            fixtures["up"] = True
         for tests in stages:
             for name, target, separate in sorted(tests, key=lambda test: -kills.get(test[0], 0)):
                 if target not in built:
                     if not run("cmake", "--build", str(build), "--target", target, cwd=self.tree):
                         return "(build)"
                     built.add(target)
-                command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$")
+                command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".")
                 if separate:
                     with DESKTOP:
                         passed = run(*command, cwd=self.tree)
@@ -327,6 +339,11 @@ class Copy:
                 if not passed:
                     return name
         return None
+
+    def clean_up(self):
+        for preset, fixtures in self.fixtures.items():
+            for name in fixtures["cleanup"] if fixtures["up"] else ():
+                run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$", cwd=self.tree)
 
     def try_mutant(self, m, stages, kills):
         source = self.tree / m["file"]
@@ -393,6 +410,8 @@ def main(arguments):
         if preset in presets:
             suites[folder] = [[t for t in copies[0].tests(preset, selection) if not (quick and t[1] == "all")]
                               for selection in selections]
+    for copy in copies:
+        copy.fixtures = {preset: {**found, "up": False} for preset, found in copies[0].fixtures.items()}
     for preset in presets:
         if not run("ctest", "--test-dir", str(copies[0].build(preset)), cwd=copies[0].tree):
             print(f"the tests of {preset} do not pass without a mutant")
@@ -433,6 +452,7 @@ def main(arguments):
     with ThreadPoolExecutor(jobs) as pool:
         results = list(pool.map(attempt, mutants))
     for copy in copies:
+        copy.clean_up()
         for preset in presets:
             run("cmake", "--build", str(copy.build(preset)), cwd=copy.tree)
     # A run of some files or lines keeps what the last run found in the others.
@@ -467,8 +487,9 @@ def report(results, listed, seconds):
     print(f"\nscore: {len(scored) - len(survivors)} / {len(scored)} killed, in {seconds / 60:.0f} min")
     for m in survivors:
         print(f"survived: {key(m)}")
+    tried = {m["file"] for m in results}
     for pattern, matcher, _ in listed:
-        if not any(matcher.match(key(m)) for m in results):
+        if pattern.split(" | ")[0] in tried and not any(matcher.match(key(m)) for m in results):
             print(f"listed, but no such mutant any more: {pattern}")
     return 1 if survivors else 0
 

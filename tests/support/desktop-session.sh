@@ -17,6 +17,18 @@ fail() {
     exit 1
 }
 
+# wait_until WHAT COMMAND...: until COMMAND succeeds. The limit, two minutes,
+# only ends a test that has already failed: a busy machine is slow, not wrong.
+wait_until() {
+    local what="$1"
+    shift
+    for _ in $(seq 2400); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "never happened: $what"
+}
+
 # wait_exit PID SECONDS: waits for the program to end and sets
 # EXIT_STATUS; fails if it is still running after SECONDS.
 wait_exit() {
@@ -54,11 +66,8 @@ in_own_dbus_session() {
 start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$SESSION_DIR/atspi.log" 2>&1 &
     SESSION_PIDS+=($!)
-    for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && break
-        sleep 0.05
-    done
+    wait_until "the accessibility bus" \
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 }

@@ -235,7 +235,9 @@ def whole_drill(program, desktop):
         fail(f"not the summary {summary!r} on the screen during the pause")
     if heard != (summary, typed, True) or answered_in > 0.5 or not still_running:
         fail("the window did not answer during the pause, or took the input")
-    if status != 0 or not 4.0 <= held < 7.0:
+    # The pause's length the drill's own tests pin; here only that the window
+    # stays for it, however slowly a busy machine ends the program after.
+    if status != 0 or held < 4.0:
         fail("wrong exit code or pause")
     # The summary is announced before the pause; its text is on the screen.
     if w.announced() != 3:

@@ -39,9 +39,11 @@ spoken_within() {
     return 1
 }
 
-# wait_spoken TEXT [COUNT]: until TEXT has been spoken COUNT times (1)
+# wait_spoken TEXT [COUNT]: until TEXT has been spoken COUNT times (1). The
+# limit, two minutes, only ends a test that has already failed: on a busy
+# machine Orca alone can take longer than 20 s to start.
 wait_spoken() {
-    for _ in $(seq 200); do
+    for _ in $(seq 1200); do
         [ "$(times_spoken "$1")" -ge "${2:-1}" ] && return 0
         sleep 0.1
     done

@@ -16,7 +16,7 @@ start_screen_reader
 
 /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$SESSION_DIR/server.log" 2>&1 &
 SESSION_PIDS+=($!)
-for _ in $(seq 100); do grep -q "port" "$SESSION_DIR/server.log" && break; sleep 0.05; done
+wait_until "the site's server" grep -q "port" "$SESSION_DIR/server.log"
 url="http://127.0.0.1:$(sed -nE 's/.* port ([0-9]+) .*/\1/p' "$SESSION_DIR/server.log")/"
 
 # open_in_browser URL: the engine's browser, shown on the display, with a

@@ -12,20 +12,14 @@ start_x_session() {
     Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp >"$SESSION_DIR/xvfb.log" 2>&1 &
     SESSION_PIDS+=($!)
     exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$SESSION_DIR/display" ] && break
-        sleep 0.05
-    done
+    wait_until "the X server" test -s "$SESSION_DIR/display"
     export DISPLAY=":$(head -n1 "$SESSION_DIR/display")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     if [ $wm -eq 1 ]; then
         openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
         SESSION_PIDS+=($!)
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-            sleep 0.05
-        done
+        wait_until "the window manager" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
     fi
 }
 
