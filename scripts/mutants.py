@@ -281,7 +281,7 @@ class Copy:
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(source, target)
         return all(run("cmake", "--preset", preset, cwd=self.tree)
-                   and run("cmake", "--build", str(self.build(preset)), cwd=self.tree) for preset in presets)
+                   and run("cmake", "--build", "--preset", preset, cwd=self.tree) for preset in presets)
 
     def tests(self, preset, selection):
         """The tests a selection of labels takes, quickest first, each with
@@ -327,7 +327,8 @@ class Copy:
         for tests in stages:
             for name, target, separate in sorted(tests, key=lambda test: -kills.get(test[0], 0)):
                 if target not in built:
-                    if not run("cmake", "--build", str(build), "--target", target, cwd=self.tree):
+                    # By its preset, which also sets what the build needs (the browser's NODE_PATH).
+                    if not run("cmake", "--build", "--preset", preset, "--target", target, cwd=self.tree):
                         return "(build)"
                     built.add(target)
                 command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".")
@@ -454,7 +455,7 @@ def main(arguments):
     for copy in copies:
         copy.clean_up()
         for preset in presets:
-            run("cmake", "--build", str(copy.build(preset)), cwd=copy.tree)
+            run("cmake", "--build", "--preset", preset, cwd=copy.tree)
     # A run of some files or lines keeps what the last run found in the others.
     tried = {same_line(m) for m in results}
     kept = [m for m in previous_results() if same_line(m) not in tried and (
