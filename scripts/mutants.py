@@ -461,7 +461,7 @@ def main(arguments):
     kept = [m for m in previous_results() if same_line(m) not in tried and (
         m["file"] not in paths or base)] if only or base else []
     (WORK / "results.json").write_text(json.dumps(kept + results, ensure_ascii=False, indent=1), encoding="utf-8")
-    return report(results, listed, time.monotonic() - began)
+    return report(results, listed, time.monotonic() - began, whole_files=not base)
 
 
 def previous_results():
@@ -469,7 +469,7 @@ def previous_results():
     return json.loads(path.read_text(encoding="utf-8")) if path.exists() else []
 
 
-def report(results, listed, seconds):
+def report(results, listed, seconds, whole_files):
     print(f"\n{'file':<36} killed / scored   survived   listed   did not build   minutes")
     files = sorted({m["file"] for m in results})
     folders = sorted({os.path.dirname(f) + "/" for f in files})
@@ -488,7 +488,7 @@ def report(results, listed, seconds):
     print(f"\nscore: {len(scored) - len(survivors)} / {len(scored)} killed, in {seconds / 60:.0f} min")
     for m in survivors:
         print(f"survived: {key(m)}")
-    tried = {m["file"] for m in results}
+    tried = {m["file"] for m in results} if whole_files else set()
     for pattern, matcher, _ in listed:
         if pattern.split(" | ")[0] in tried and not any(matcher.match(key(m)) for m in results):
             print(f"listed, but no such mutant any more: {pattern}")
