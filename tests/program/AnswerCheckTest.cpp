@@ -175,6 +175,7 @@ struct BadCase {
     std::string Typed;
     std::string FocusAfter;
     Key Closing = Key::Return; // the box's OK
+    bool TabWhileUp = false; // Tab in the box first: its one button keeps the focus
     friend void PrintTo(const BadCase& C, std::ostream* Out) { *Out << C.Name; }
 };
 
@@ -191,7 +192,13 @@ TEST_P(BadAnswer, ShowsTheErrorBoxAndChangesNothing)
     const std::string Task = W.Task();
 
     W.TypeAnswer(Case.Typed);
-    UserInput::ErrorBoxCloser Boxes({}, Case.Closing);
+    UserInput::ErrorBoxCloser Boxes(
+        [&Case] {
+            const UserInput::Queued AsTheBoxTakesThem;
+            if (Case.TabWhileUp)
+                UserInput::Press(Key::Tab);
+        },
+        Case.Closing);
     LeaveAnswer(W, Case.How);
     ASSERT_TRUE(UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }));
     EXPECT_EQ(Boxes.Count(), 1);
@@ -215,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadAnswer,
                                          BadCase{"trailing blank, click Zahl1", Leave::ClickZahl1, "56 ", "EdZahl1"},
                                          BadCase{"too big, click Zahl2", Leave::ClickZahl2, "2147483648", "EdZahl2"},
                                          BadCase{"rich text, Tab", Leave::Tab, "<b>5</b>", "BtEnde"},
-                                         BadCase{"closed by Escape", Leave::ShiftTab, "5x", "BtEnde", Key::Escape}),
+                                         BadCase{"closed by Escape", Leave::ShiftTab, "5x", "BtEnde", Key::Escape},
+                                         BadCase{"Tab in the box, then Enter", Leave::Tab, "5y", "BtEnde", Key::Return,
+                                                 true}),
                          RowName);
 
 struct PasteCase {

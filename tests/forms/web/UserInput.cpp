@@ -204,12 +204,16 @@ struct UserInput::ErrorBoxCloser::Watch {
             free(Seen);
             if (Json.empty())
                 return;
+            // What WhileUp does, the runner did while the box was up.
+            std::vector<std::string> Done;
+            Recording = &Done;
             closer.Seen({Field(Json, "caption"),
                          Field(Json, "text"),
                          Field(Json, "stop") == "true",
                          {"OK"},
                          std::stoi(Field(Json, "width")),
                          std::stoi(Field(Json, "workArea"))});
+            Recording = nullptr;
         }
     }
 
