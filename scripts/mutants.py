@@ -426,6 +426,17 @@ def main(arguments):
     lock = threading.Lock()
     done = []
     kills = {}
+    planned = {same_line(m) for m in mutants}
+    previous = previous_results()
+
+    def save():
+        """The results so far, after every mutant, so that a run cut short
+        goes on with --again. A run of some files or lines keeps what the
+        last run found in the others; a mutant not yet tried keeps its last result."""
+        finished = {same_line(m) for m in done}
+        kept = [m for m in previous if same_line(m) not in finished and (
+            same_line(m) in planned or ((only or base) and (m["file"] not in paths or base)))]
+        (WORK / "results.json").write_text(json.dumps(kept + done, ensure_ascii=False, indent=1), encoding="utf-8")
 
     def attempt(m):
         with lock:
@@ -448,6 +459,7 @@ def main(arguments):
                          else "killed by " + m["killed_by"])
                 print(f"[{len(done)}/{len(mutants)} {(time.monotonic() - began) / 60:.0f} min] "
                       f"{m['file']}:{m['line']}: {m['before']} -> {m['after']}: {state}", flush=True)
+                save()
         return m
 
     with ThreadPoolExecutor(jobs) as pool:
@@ -456,11 +468,6 @@ def main(arguments):
         copy.clean_up()
         for preset in presets:
             run("cmake", "--build", "--preset", preset, cwd=copy.tree)
-    # A run of some files or lines keeps what the last run found in the others.
-    tried = {same_line(m) for m in results}
-    kept = [m for m in previous_results() if same_line(m) not in tried and (
-        m["file"] not in paths or base)] if only or base else []
-    (WORK / "results.json").write_text(json.dumps(kept + results, ensure_ascii=False, indent=1), encoding="utf-8")
     return report(results, listed, time.monotonic() - began, whole_files=not base)
 
 
