@@ -37,6 +37,11 @@ start_browser() {
     mkdir "$profile"
     case "$engine" in
     chromium)
+        # A German pupil's browser: German among the languages its user reads,
+        # so it offers no translation of the page, whose alert would come
+        # between the page's first focus and the screen reader, now and then.
+        mkdir "$profile/Default"
+        echo '{"intl": {"accept_languages": "de-DE,de"}}' >"$profile/Default/Preferences"
         # Chromium tells the accessibility bus of its pages only when asked.
         chromium --no-sandbox --force-renderer-accessibility --user-data-dir="$profile" --no-first-run \
             --disable-background-networking --disable-component-update --disable-sync --disable-gpu \
