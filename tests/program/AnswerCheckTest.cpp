@@ -285,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"Hebrew first", "\u05E9\u05DC\u05D5\u05DD 7", "\u05E9\u05DC\u05D5\u05DD 7", true}),
     RowName);
 
-// Ctrl+Z undoes what was typed for this task, never an earlier answer.
+// Ctrl+Z undoes what was typed for this task, never an earlier answer; a
+// look at another window in between is still the same visit.
 TEST_F(AnswerCheck, UndoStaysWithTheCurrentTask)
 {
     DrillWindow W;
@@ -295,6 +296,9 @@ TEST_F(AnswerCheck, UndoStaysWithTheCurrentTask)
     }
     UserInput::Press(Key::Tab); // back in the answer box, "6" selected
     UserInput::Type("7");
+    UserInput::SwitchAwayAndBack(W.Form());
+    ASSERT_TRUE(UserInput::WaitFor([&W] { return W.Focus() == "EdErgebnis"; }));
+    // An odd count: Windows' edit box keeps one step, and a second Ctrl+Z redoes it.
     for (int Undo = 0; Undo < 5; ++Undo)
         UserInput::Press(Key::Undo);
     EXPECT_EQ(W.Answer(), "6");
