@@ -49,8 +49,8 @@ SUITES = [
     # A browser's mutant meets Chromium first; the other engines only where it passes.
     ("src/forms/web/", "web", [["-L", "chromium", "-LE", "toolkit-free"],
                                ["-L", "webkit|firefox", "-LE", "toolkit-free"]]),
-    ("src/runtime/", "test", [[]]),
-    ("src/", "test", [["-LE", "toolkit-free"], ["-L", "toolkit-free"]]),
+    # The shared code: every test can reach it.
+    ("src/", "test", [[]]),
 ]
 
 
