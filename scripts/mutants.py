@@ -414,7 +414,10 @@ def main(arguments):
     for copy in copies:
         copy.fixtures = {preset: {**found, "up": False} for preset, found in copies[0].fixtures.items()}
     for preset in presets:
-        if not run("ctest", "--test-dir", str(copies[0].build(preset)), cwd=copies[0].tree):
+        check = subprocess.run(["ctest", "--test-dir", str(copies[0].build(preset))], cwd=copies[0].tree,
+                               capture_output=True, text=True)
+        if check.returncode != 0:
+            print(check.stdout[check.stdout.find("The following tests FAILED"):])
             print(f"the tests of {preset} do not pass without a mutant")
             return 1
     # A mutant killed before stays killed while its line is the same: the
