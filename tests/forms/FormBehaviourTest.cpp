@@ -343,7 +343,7 @@ TEST_P(Escaped, IsReportedCentrallyAndTheProgramGoesOn)
     {
         UserInput::ErrorBoxCloser Boxes;
         UserInput::Press(UserInput::Key::Space);
-        UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }, GetParam().Boxes.empty() ? 200 : 2000);
+        UserInput::WaitFor([&Boxes] { return Boxes.Count() > 0; }, GetParam().Boxes.empty() ? 200 : 60000);
         if (Boxes.Count() > 0)
             Seen.push_back(Boxes.Last().Text);
     }

@@ -30,8 +30,10 @@ void SwitchAwayAndBack(TForm& Form);
 // As the window's close box does.
 void CloseWindow(TForm& Form);
 
-// Lets the window system deliver what is pending until Condition holds.
-bool WaitFor(const std::function<bool()>& Condition, int Milliseconds = 2000);
+// Lets the window system deliver what is pending until Condition holds. The
+// limit only ends a test that has already failed: a busy machine is slow,
+// not wrong.
+bool WaitFor(const std::function<bool()>& Condition, int Milliseconds = 60000);
 void ProcessMessages();
 
 // While one lives, input is only queued, as while the program is busy: it

@@ -9,7 +9,7 @@ DrillWindow::DrillWindow()
     Application.Initialize();
     Application.CreateForm(Form1);
     Application.ShowMainForm();
-    if (!UserInput::WaitFor([] { return Form1->EdErgebnis->Focused() && !Form1->EdZahl1->Text().empty(); }, 5000))
+    if (!UserInput::WaitFor([] { return Form1->EdErgebnis->Focused() && !Form1->EdZahl1->Text().empty(); }))
         throw std::runtime_error("the drill did not start: focus on " + Focus());
 }
 
