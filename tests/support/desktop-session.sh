@@ -17,12 +17,12 @@ fail() {
     exit 1
 }
 
-# wait_until WHAT COMMAND...: until COMMAND succeeds. The limit, two minutes,
+# wait_until WHAT COMMAND...: until COMMAND succeeds. The limit, a minute,
 # only ends a test that has already failed: a busy machine is slow, not wrong.
 wait_until() {
     local what="$1"
     shift
-    for _ in $(seq 2400); do
+    for _ in $(seq 1200); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.05
     done

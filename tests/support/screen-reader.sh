@@ -40,10 +40,11 @@ spoken_within() {
 }
 
 # wait_spoken TEXT [COUNT]: until TEXT has been spoken COUNT times (1). The
-# limit, two minutes, only ends a test that has already failed: on a busy
-# machine Orca alone can take longer than 20 s to start.
+# limit, a minute, only ends a test that has already failed (on a busy
+# machine Orca alone can take longer than 20 s to start), and comes before
+# ctest's, so that the test still says what was heard.
 wait_spoken() {
-    for _ in $(seq 1200); do
+    for _ in $(seq 600); do
         [ "$(times_spoken "$1")" -ge "${2:-1}" ] && return 0
         sleep 0.1
     done
