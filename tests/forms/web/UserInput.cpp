@@ -112,12 +112,12 @@ std::string Field(const std::string& Json, const std::string& Name)
     return Value;
 }
 
-} // namespace
-
 std::string KeyRequest(UserInput::Key K)
 {
     return std::string("{\"kind\": \"key\", \"key\": \"") + KeyName(K) + "\"}";
 }
+
+} // namespace
 
 void UserInput::Press(Key K)
 {
