@@ -1,14 +1,11 @@
 #include "FormMarkup.h"
 
 #include "Fonts.h"
+#include "FrameMeasures.h"
 
 namespace {
 
-// As FormPeer.js has them: the margin around the window, the title bar's
-// height and the frame's border.
-constexpr int Margin = 8;
-constexpr int TitleHeight = 30;
-constexpr int Border = 1;
+using namespace FrameMeasures;
 
 std::string Escaped(const std::string& Text)
 {
@@ -39,9 +36,11 @@ std::string Px(int Pixels)
     return std::to_string(Pixels) + "px";
 }
 
-std::string Rule(int Id, const std::string& Declarations)
+// The rule for an element by its id, or for a child of it of that class.
+std::string Rule(int Id, const std::string& Declarations, const std::string& ChildClass = "")
 {
-    return "[data-zorbix=\"" + std::to_string(Id) + "\"]{" + Declarations + "}\n";
+    const std::string Child = ChildClass.empty() ? "" : ">." + ChildClass;
+    return "[data-zorbix=\"" + std::to_string(Id) + "\"]" + Child + "{" + Declarations + "}\n";
 }
 
 std::string Box(int Left, int Top, int Width, int Height)
@@ -85,7 +84,8 @@ FormMarkup MarkupOf(const FormDescription& D)
         = "<div class=\"zorbix-title\"><span>" + Escaped(D.Caption) + "</span>" + CloseBox + "</div>";
     M.Html = Tag("div", "zorbix-form", Frame, " data-premade inert") + Title;
     M.Html += Tag("div", "zorbix-client", Client) + "\n";
-    M.Css = Rule(Frame, Box(Margin + D.Left, Margin + D.Top, D.Width, D.Height))
+    M.Css = Rule(Frame, Box(Margin + D.Left, Margin + D.Top, D.Width, D.Height) + "border-width:" + Px(Border) + ";")
+        + Rule(Frame, "height:" + Px(TitleHeight) + ";", "zorbix-title")
         + Rule(Client,
                "width:" + Px(D.Width - 2 * Border) + ";height:" + Px(D.Height - TitleHeight - 2 * Border)
                    + ";background:" + CssColour(D.Colour) + ";font:" + CssFont(D.Font) + ";");

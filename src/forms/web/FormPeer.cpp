@@ -2,6 +2,7 @@
 
 #include "ControlPeers.h"
 #include "Fonts.h"
+#include "FrameMeasures.h"
 
 #include <emscripten.h>
 
@@ -10,7 +11,7 @@
 // In FormPeer.js.
 extern "C" {
 int zorbix_new_frame(const char* Caption, int Left, int Top, int Width, int Height, const char* Colour,
-                     const char* Font);
+                     const char* Font, int Margin, int TitleHeight, int Border);
 void zorbix_set_tab_chain(int Frame, const int* Elements, int Count);
 void zorbix_show_frame(int Frame);
 void zorbix_hide_frame(int Frame);
@@ -37,7 +38,8 @@ std::unique_ptr<FormPeer> Toolkit::CreateFormPeer(const FormDescription& Descrip
 FormWindow::FormWindow(const FormDescription& D, FormEvents& Events)
     : events_(Events), caption_(D.Caption), font_(D.Font),
       element_(zorbix_new_frame(D.Caption.c_str(), D.Left, D.Top, D.Width, D.Height, CssColour(D.Colour).c_str(),
-                                CssFont(D.Font).c_str())),
+                                CssFont(D.Font).c_str(), FrameMeasures::Margin, FrameMeasures::TitleHeight,
+                                FrameMeasures::Border)),
       client_(element_ + 1)
 {
     Forms()[element_] = this;

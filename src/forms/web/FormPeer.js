@@ -3,7 +3,8 @@
 
 mergeInto(LibraryManager.library, {
     // Hidden until shown; returns its id, the client area's is the next.
-    zorbix_new_frame: function (captionText, left, top, width, height, colour, font) {
+    // The frame's measures are FrameMeasures.h's.
+    zorbix_new_frame: function (captionText, left, top, width, height, colour, font, margin, titleHeight, border) {
         const Z = window.Zorbix;
         const caption = UTF8ToString(captionText);
         const coarse = matchMedia("(pointer: coarse)");
@@ -23,6 +24,7 @@ mergeInto(LibraryManager.library, {
         frame.setAttribute("aria-label", caption);
         frame.style.width = width + "px";
         frame.style.height = height + "px";
+        frame.style.borderWidth = border + "px";
         // Hidden until shown: out of the layout while it is fitted to the
         // page, so that it takes no room from itself.
         frame.hidden = true;
@@ -30,6 +32,7 @@ mergeInto(LibraryManager.library, {
         const [title, client] = frame.children;
         const [shown, close] = title.children;
         title.className = "zorbix-title";
+        title.style.height = titleHeight + "px";
         shown.textContent = caption;
         close.type = "button";
         close.className = "zorbix-close";
@@ -37,8 +40,8 @@ mergeInto(LibraryManager.library, {
         close.setAttribute("aria-label", "Schließen");
         close.textContent = "\u2715";
         client.className = "zorbix-client";
-        client.style.width = width - 2 + "px";
-        client.style.height = height - 32 + "px";
+        client.style.width = width - 2 * border + "px";
+        client.style.height = height - titleHeight - 2 * border + "px";
         client.style.background = UTF8ToString(colour);
         client.style.font = UTF8ToString(font);
         const id = Z.add(frame);
@@ -93,7 +96,6 @@ mergeInto(LibraryManager.library, {
         // on-screen keyboard leaves the task in sight; laid out at that size
         // (zoom, not a transform), as a browser reads font sizes from the
         // layout when it decides to zoom into a focused box.
-        const margin = 8;
         const fit = () => {
             const room = document.documentElement.clientWidth - 2 * margin;
             if (coarse.matches && CSS.supports("zoom", "2")) {
