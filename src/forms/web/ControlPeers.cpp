@@ -16,7 +16,7 @@ char* zorbix_element_text(int Element);
 void zorbix_set_element_text(int Element, const char* Text);
 void zorbix_set_element_bounds(int Element, int Left, int Top, int Width, int Height);
 int zorbix_element_bound(int Element, int Which);
-int zorbix_measured_text(int Element, const char* Text, bool Height);
+void zorbix_text_extent(int Element, const char* Text, int* Size);
 void zorbix_set_element_font(int Element, const char* Font);
 void zorbix_set_element_tab_stop(int Element, bool TabStop);
 void zorbix_focus_element(int Element);
@@ -79,7 +79,9 @@ void ControlWindow::Resize(TSize Size)
 
 TSize ControlWindow::TextExtent(const std::string& Text) const
 {
-    return {zorbix_measured_text(element_, Text.c_str(), false), zorbix_measured_text(element_, Text.c_str(), true)};
+    int Size[2] = {};
+    zorbix_text_extent(element_, Text.c_str(), Size);
+    return {Size[0], Size[1]};
 }
 
 void ControlWindow::SetFont(const FontDescription& Font)

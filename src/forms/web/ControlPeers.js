@@ -75,12 +75,13 @@ mergeInto(LibraryManager.library, {
         return parseInt([style.left, style.top, style.width, style.height][which], 10) || 0;
     },
 
-    zorbix_measured_text: function (id, text, height) {
+    // The text's width and height in the element's font, into size[0..1].
+    zorbix_text_extent: function (id, text, size) {
         const element = window.Zorbix.elements[id];
         const font = element.style.font || getComputedStyle(element).font;
         const metrics = window.Zorbix.measure(font, UTF8ToString(text));
-        if (!height) return Math.ceil(metrics.width);
-        return Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+        HEAP32[size >> 2] = Math.ceil(metrics.width);
+        HEAP32[(size >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
     },
 
     zorbix_set_element_font: function (id, font) {

@@ -19,7 +19,9 @@ constexpr int BoxChrome = 90;
 
 } // namespace
 
-void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
+// Named in WaitingFunctions.txt, it stays a function of its own wherever
+// the linker could fold it into its one caller.
+__attribute__((noinline)) void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
 {
     const auto Width = [](const std::string& T) { return zorbix_box_text_width(T.c_str()); };
     const std::string Shown = FittedInTheMiddle(Text, MaxErrorBoxWidth(zorbix_page_width()) - BoxChrome, Width);

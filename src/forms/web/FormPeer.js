@@ -6,6 +6,13 @@ mergeInto(LibraryManager.library, {
     // The frame's measures are FrameMeasures.h's.
     zorbix_new_frame: function (captionText, left, top, width, height, colour, font, margin, titleHeight, border) {
         const Z = window.Zorbix;
+        // The page's width before anything changes: the layout is still the
+        // one just drawn, so reading it costs none. Read later, it would lay
+        // the page out once more, and a window the page drew would be built
+        // twice: hidden, then shown. The window the page drew fits the page
+        // by its style sheet, and a new one is not on the page yet, so
+        // neither takes room from itself.
+        const pageWidth = document.documentElement.clientWidth;
         const caption = UTF8ToString(captionText);
         const coarse = matchMedia("(pointer: coarse)");
         // The page may hold this window already, drawn before the program
@@ -18,7 +25,8 @@ mergeInto(LibraryManager.library, {
             frame.append(title, document.createElement("div"));
             return document.body.appendChild(frame);
         };
-        const frame = Z.premade("DIV") || made();
+        const premade = Z.premade("DIV");
+        const frame = premade || made();
         frame.className = "zorbix-form";
         frame.setAttribute("role", "group");
         frame.setAttribute("aria-label", caption);
@@ -26,9 +34,10 @@ mergeInto(LibraryManager.library, {
         frame.style.height = height + "px";
         frame.style.borderWidth = border + "px";
         // Hidden until shown: out of the layout while it is fitted to the
-        // page, so that it takes no room from itself.
-        frame.hidden = true;
-        delete frame.dataset.premade;
+        // page, so that it takes no room from itself. The window the page
+        // drew stays as the page has it until then (in sight where it fits,
+        // taking no input): hidden and shown again, it would be built anew.
+        if (!premade) frame.hidden = true;
         const [title, client] = frame.children;
         const [shown, close] = title.children;
         title.className = "zorbix-title";
@@ -96,8 +105,8 @@ mergeInto(LibraryManager.library, {
         // on-screen keyboard leaves the task in sight; laid out at that size
         // (zoom, not a transform), as a browser reads font sizes from the
         // layout when it decides to zoom into a focused box.
-        const fit = () => {
-            const room = document.documentElement.clientWidth - 2 * margin;
+        const fitTo = (widthOfPage) => {
+            const room = widthOfPage - 2 * margin;
             if (coarse.matches && CSS.supports("zoom", "2")) {
                 const zoom = room / width;
                 frame.style.transform = "";
@@ -111,11 +120,12 @@ mergeInto(LibraryManager.library, {
             frame.style.left = margin + Math.max(0, Math.min(left, room - width)) + "px";
             frame.style.top = margin + top + "px";
         };
+        const fit = () => fitTo(document.documentElement.clientWidth);
         coarse.addEventListener("change", fit);
         window.addEventListener("resize", fit);
         frame.fit = fit;
         frame.coarse = coarse;
-        fit();
+        fitTo(pageWidth);
         return id;
     },
 
@@ -128,6 +138,7 @@ mergeInto(LibraryManager.library, {
 
     zorbix_show_frame: function (id) {
         const frame = window.Zorbix.elements[id];
+        delete frame.dataset.premade;
         frame.hidden = false;
         frame.inert = false; // as the page drew it, it took no input
     },
