@@ -157,6 +157,11 @@ def whole_drill(program, desktop):
         fail(f"first task {a} * {b} out of range")
     if text_of(w.answer) or w.panel.description:
         fail("answer box or panel not empty at start")
+    # The program's icon on its window, as the taskbar and the window
+    # switcher show it; it follows the first frame. Where the desktop can
+    # tell (X11).
+    if hasattr(desktop, "has_window_icon"):
+        wait_for(desktop.has_window_icon, "the program's icon on the window")
 
     # A right answer, left with Tab.
     desktop.type(str(a * b))

@@ -38,5 +38,15 @@ class X11Desktop:
     def close_window(self):
         xdotool("key", "alt+F4")
 
+    def has_window_icon(self):
+        """The program's own icon, in every size it brings: without one, the
+        window gets a stand-in in one size only."""
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{desktop_drill.CAPTION}$"],
+                                 capture_output=True, text=True).stdout.split()
+        if not windows:
+            return False
+        icon = subprocess.run(["xprop", "-id", windows[0], "_NET_WM_ICON"], capture_output=True, text=True).stdout
+        return all(f"Icon ({size} x {size})" in icon for size in os.environ["ZORBIX_WINDOW_ICON_SIZES"].split())
+
 
 desktop_drill.run(sys.argv[1], X11Desktop())

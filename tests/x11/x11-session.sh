@@ -24,10 +24,9 @@ start_x_session() {
 }
 
 # start_program PROGRAM: starts it and sets PROGRAM_PID once its window is
-# on the screen
+# on the screen; what comes next waits for what it needs of the window
 start_program() {
     "$1" &
     PROGRAM_PID=$!
-    timeout 20 xdotool search --sync --onlyvisible --name "^$(fact caption)$" >/dev/null || fail "no window"
-    sleep 0.5
+    timeout 60 xdotool search --sync --onlyvisible --name "^$(fact caption)$" >/dev/null || fail "no window"
 }
