@@ -163,9 +163,11 @@ void UserInput::SwitchAwayAndBack(TForm& Form)
                                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(Other);
     WaitFor([Other] { return GetForegroundWindow() == Other; });
-    SetForegroundWindow(NativeWindow(Form));
-    WaitFor([&Form] { return GetForegroundWindow() == NativeWindow(Form); });
+    // Back by closing the other window, not by activating the form: a window
+    // manager gives a new window the focus a moment after it appears, and
+    // would take it from the form again.
     DestroyWindow(Other);
+    WaitFor([&Form] { return GetForegroundWindow() == NativeWindow(Form); });
     Settle();
 }
 
