@@ -266,6 +266,23 @@ def closed_by_desktop(program, desktop):
         fail("not ended at once with exit code 0")
 
 
+def without_window_manager(program, desktop):
+    """No window manager gives the window the focus: it takes it itself, a
+    right answer is typed, and Beenden ends the program."""
+    process, app = start(program)
+    w = Window(app)
+    wait_for(lambda: focused(w.answer), "the focus in the answer box")
+    a, b = w.task()
+    desktop.type(str(a * b))
+    desktop.key("Tab")
+    wait_for(lambda: w.panel.description == fact("right"), "the right verdict")
+    wait_for(lambda: focused(w.button), "the focus on Beenden")
+    desktop.key("space")
+    if wait_exit(process, 60, "Beenden did not end the program") != 0:
+        fail("Beenden ended the program with an error")
+    print("PASS")
+
+
 def run(program, desktop):
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description")
     whole_drill(program, desktop)

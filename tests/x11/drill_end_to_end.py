@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """The whole drill on a real X server and window manager: keys and clicks
-through xdotool, screenshots of the root window, closed by Alt+F4."""
+through xdotool, screenshots of the root window, closed by Alt+F4. With
+--no-wm, the X server has no window manager: a short drill, ended by the
+program's own button."""
 
 import os
 import subprocess
@@ -49,4 +51,7 @@ class X11Desktop:
         return all(f"Icon ({size} x {size})" in icon for size in os.environ["ZORBIX_WINDOW_ICON_SIZES"].split())
 
 
-desktop_drill.run(sys.argv[1], X11Desktop())
+if sys.argv[1] == "--no-wm":
+    desktop_drill.without_window_manager(sys.argv[2], X11Desktop())
+else:
+    desktop_drill.run(sys.argv[1], X11Desktop())

@@ -79,7 +79,7 @@ std::string FormWindow::Caption() const
 void FormWindow::Show()
 {
     show();
-    // Neither offscreen nor a bare X server activates a new window by itself.
+    // Without a window manager nothing else gives the window the keyboard.
     activateWindow();
 }
 
