@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +67,14 @@ private slots:
 
 void QtWindowTest::WindowAsDesigned()
 {
+    // A desktop theme whose buttons are lighter than its windows, as many
+    // are: the form takes the buttons' face, as designed.
+    const QPalette Desktop = QApplication::palette();
+    const auto Restore = qScopeGuard([&Desktop] { QApplication::setPalette(Desktop); });
+    QPalette Themed = Desktop;
+    Themed.setColor(QPalette::Button, QColor(0xfc, 0xfc, 0xfc));
+    Themed.setColor(QPalette::Window, QColor(0xef, 0xf0, 0xf1));
+    QApplication::setPalette(Themed);
     DrillWindow W;
     QWidget* Window = NativeWindow(W.Form());
     const FormDescription& D = Form1Description();
@@ -73,7 +82,7 @@ void QtWindowTest::WindowAsDesigned()
     QCOMPARE(Window->frameGeometry(), Rect(DrillFacts::OuterGeometry()));
     QCOMPARE(QFontInfo(Window->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(Window->font().pixelSize(), DrillFacts::Font(D.Name).Pixels);
-    QCOMPARE(Window->palette().color(QPalette::Window), Window->palette().color(QPalette::Button));
+    QCOMPARE(Window->palette().color(QPalette::Window), Themed.color(QPalette::Button));
     QVERIFY(Window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(Window->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
