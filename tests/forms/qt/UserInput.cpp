@@ -2,6 +2,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Toolkit.h"
 #include "forms/qt/Native.h"
 
 #include <QAbstractButton>
@@ -159,7 +160,7 @@ bool UserInput::WaitFor(const std::function<bool()>& Condition, int Milliseconds
 
 void UserInput::ProcessMessages()
 {
-    QCoreApplication::processEvents();
+    Toolkit::ProcessMessages();
 }
 
 namespace {
