@@ -256,7 +256,17 @@ def closed_by_desktop(program, desktop):
     process, app = start(program)
     answer = find(app, "text", NAMES["EdErgebnis"])
     wait_for(lambda: focused(answer), "the focus in the answer box")
+    # A size the user gives the window stays when it is moved: the designed
+    # one is set once.
+    # Where the desktop can tell (X11).
+    resized = hasattr(desktop, "window_size")
+    if resized:
+        users = desktop.resize_window(700, 300)
+        wait_for(lambda: desktop.window_size() == users, "the window at the user's size")
     desktop.type("abc")
+    wait_for(lambda: text_of(answer) == "abc", "the typed answer")
+    if resized and desktop.window_size() != users:
+        fail(f"the window went from the user's size {users} to {desktop.window_size()}")
     began = time.monotonic()
     desktop.close_window()
     status = wait_exit(process, 60, "closing by the window manager did not end the program")

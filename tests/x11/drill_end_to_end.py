@@ -40,6 +40,24 @@ class X11Desktop:
     def close_window(self):
         xdotool("key", "alt+F4")
 
+    def window(self):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{desktop_drill.CAPTION}$"],
+                              capture_output=True, text=True).stdout.split()[0]
+
+    def resize_window(self, width, height):
+        """As the user drags the window's corner, then the window; the size
+        it asked for."""
+        window = self.window()
+        xdotool("windowsize", window, str(width), str(height))
+        xdotool("windowmove", window, "40", "30")
+        return (width, height)
+
+    def window_size(self):
+        shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window()],
+                               capture_output=True, text=True, check=True).stdout
+        values = dict(line.split("=", 1) for line in shape.split())
+        return (int(values["WIDTH"]), int(values["HEIGHT"]))
+
     def has_window_icon(self):
         """The program's own icon, in every size it brings: without one, the
         window gets a stand-in in one size only."""
