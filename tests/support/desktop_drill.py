@@ -9,6 +9,9 @@ screenshot are made, and how its window manager closes a window:
     type(text), key(name)      name: "Tab", "shift+Tab", "Return", "space"
     screen_rect(accessible)    (x, y, width, height) on the screen
     click(rect), screenshot(png), close_window()
+
+and, where it can tell, has_window_icon(), resize_window(width, height)
+and window_size().
 """
 
 import os
@@ -257,8 +260,7 @@ def closed_by_desktop(program, desktop):
     answer = find(app, "text", NAMES["EdErgebnis"])
     wait_for(lambda: focused(answer), "the focus in the answer box")
     # A size the user gives the window stays when it is moved: the designed
-    # one is set once.
-    # Where the desktop can tell (X11).
+    # one is set once. Where the desktop can tell (X11).
     resized = hasattr(desktop, "window_size")
     if resized:
         users = desktop.resize_window(700, 300)

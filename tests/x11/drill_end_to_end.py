@@ -41,8 +41,10 @@ class X11Desktop:
         xdotool("key", "alt+F4")
 
     def window(self):
-        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{desktop_drill.CAPTION}$"],
-                              capture_output=True, text=True).stdout.split()[0]
+        """The drill's window on the screen, or None."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{desktop_drill.CAPTION}$"],
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
 
     def resize_window(self, width, height):
         """As the user drags the window's corner, then the window; the size
@@ -61,11 +63,10 @@ class X11Desktop:
     def has_window_icon(self):
         """The program's own icon, in every size it brings: without one, the
         window gets a stand-in in one size only."""
-        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{desktop_drill.CAPTION}$"],
-                                 capture_output=True, text=True).stdout.split()
-        if not windows:
+        window = self.window()
+        if window is None:
             return False
-        icon = subprocess.run(["xprop", "-id", windows[0], "_NET_WM_ICON"], capture_output=True, text=True).stdout
+        icon = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], capture_output=True, text=True).stdout
         return all(f"Icon ({size} x {size})" in icon for size in os.environ["ZORBIX_WINDOW_ICON_SIZES"].split())
 
 
