@@ -375,6 +375,10 @@ def changed_lines(base):
 
 
 def main(arguments):
+    known = ("--list", "--quick", "--again", "--changed=", "--jobs=")
+    if any(a.startswith("-") and not a.startswith(known) for a in arguments):
+        print(__doc__)
+        return 2
     listing = "--list" in arguments
     quick = "--quick" in arguments
     again = "--again" in arguments
