@@ -6,6 +6,7 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -16,7 +17,7 @@ char* zorbix_element_text(int Element);
 void zorbix_set_element_text(int Element, const char* Text);
 void zorbix_set_element_bounds(int Element, int Left, int Top, int Width, int Height);
 int zorbix_element_bound(int Element, int Which);
-void zorbix_text_extent(int Element, const char* Text, int* Size);
+void zorbix_text_extent(int Element, const char* Text, TSize* Extent);
 void zorbix_set_element_font(int Element, const char* Font);
 void zorbix_set_element_tab_stop(int Element, bool TabStop);
 void zorbix_focus_element(int Element);
@@ -79,9 +80,11 @@ void ControlWindow::Resize(TSize Size)
 
 TSize ControlWindow::TextExtent(const std::string& Text) const
 {
-    int Size[2] = {};
-    zorbix_text_extent(element_, Text.c_str(), Size);
-    return {Size[0], Size[1]};
+    // The script writes the two ints in place: a struct cannot be too small for them.
+    static_assert(offsetof(TSize, Width) == 0 && offsetof(TSize, Height) == sizeof(int));
+    TSize Extent;
+    zorbix_text_extent(element_, Text.c_str(), &Extent);
+    return Extent;
 }
 
 void ControlWindow::SetFont(const FontDescription& Font)

@@ -75,7 +75,7 @@ mergeInto(LibraryManager.library, {
         return parseInt([style.left, style.top, style.width, style.height][which], 10) || 0;
     },
 
-    // The text's width and height in the element's font, into size[0..1].
+    // The text's width and height in the element's font, into a TSize.
     zorbix_text_extent: function (id, text, size) {
         const element = window.Zorbix.elements[id];
         const font = element.style.font || getComputedStyle(element).font;
