@@ -9,10 +9,11 @@
 # runs from file://; its policy allows that script by its hash, and the
 # fetch of the WebAssembly from the data: URL inside the script.
 include(${CMAKE_CURRENT_LIST_DIR}/page.cmake)
-foreach(part html css)
+foreach(part html css title)
     execute_process(COMMAND ${NODE} ${WINDOW_MARKUP} ${part} OUTPUT_VARIABLE window_${part} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 set(ZORBIX_WINDOW "${window_html}")
+string(STRIP "${window_title}" ZORBIX_TITLE)
 zorbix_page_style(${PAGE_CSS} ${FORMS_CSS})
 string(APPEND ZORBIX_STYLE "${window_css}")
 zorbix_csp_hash("${ZORBIX_STYLE}" style_hash)

@@ -130,12 +130,15 @@ def wasm_held(site_folder):
     """A .wasm that does not come: the page shows the window at once, as the
     program will; after a few seconds it says in the window's place that the
     drill is still loading, and nothing about not starting; once the .wasm
-    comes, the drill starts in that very window and the sentence goes."""
+    comes, the drill starts in that very window and the sentence goes. The
+    page's title is the program's from the start: a screen reader busy with
+    a change of it can miss where the focus goes as the drill starts."""
     site = Site(site_folder, held=("pZorbix.wasm",))
     b = open_browser(ENGINE)
     try:
         b.open(site.url)
         before = wait_for(lambda: b.js(ELEMENTS_SEEN), "the window, before the program runs", 4)
+        title = b.js("return document.title")
         text = wait_for(lambda: b.js("const p = document.querySelector('.zorbix-loading');"
                                      "return p && p.getClientRects().length && p.textContent"),
                         "the sentence that the drill is still loading", 10)
@@ -148,6 +151,7 @@ def wasm_held(site_folder):
         check(not b.js("return !!document.querySelector('.zorbix-loading')"), "still loading, once started")
         check(len(b.js(WINDOWS_SEEN)) == 1 and b.js("return document.querySelectorAll('.zorbix-form').length") == 1,
               "one window, the one the page drew")
+        check(b.js("return document.title") == title, f"the page's title {title!r} changed as the drill started")
         after = b.js(ELEMENTS_SEEN)
         check(len(after) == len(before), f"{len(before)} elements before the program ran, {len(after)} after")
         for was, now in zip(before, after):

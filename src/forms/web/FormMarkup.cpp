@@ -96,6 +96,7 @@ FormMarkup MarkupOf(const FormDescription& D)
         M.Css += Rule(Id, Box(C.Left, C.Top, C.Width, C.Height) + "font:" + CssFont(C.Font.value_or(D.Font)) + ";");
     }
     M.Html += "</div></div>\n";
+    M.Title = Escaped(D.Caption);
     // Drawn where scripts run, the page is wide enough for the window at its
     // described place, and a mouse points (a finger's window is laid out
     // larger), until a sentence takes its place; elsewhere out of the

@@ -14,6 +14,10 @@
 struct FormMarkup {
     std::string Html;
     std::string Css;
+    // The page's title: the program's own, so that it need not change it
+    // as it starts (a screen reader busy with that change can miss where
+    // the focus goes).
+    std::string Title;
 };
 
 FormMarkup MarkupOf(const FormDescription& Description);
