@@ -278,7 +278,7 @@ TEST(Events, ExitFiresForAMoveToAnotherControlOnly)
     TTestForm Form(Describe(
         {Edit("A", 0, true, 10), Edit("B", 1, false, 110), Control(ControlKind::Button, "K", 2, true, 10, 60)}));
     ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
-    UserInput::SwitchAwayAndBack(Form); // the window loses the focus: no exit
+    ASSERT_TRUE(UserInput::SwitchAwayAndBack(Form)); // the window loses the focus: no exit
     UserInput::Press(UserInput::Key::Tab); // A to K
     UserInput::Press(UserInput::Key::ShiftTab); // K to A
     UserInput::Click(Form["B"]); // A to B
@@ -309,8 +309,8 @@ TEST(Events, ActivateFiresOnTheFirstActivationOnly)
     TTestForm Form(Describe({Edit("A", 0, true, 10), Edit("B", 1, true, 110)}));
     ASSERT_NO_FATAL_FAILURE(ShowAndActivate(Form));
     UserInput::Press(UserInput::Key::Tab);
-    UserInput::SwitchAwayAndBack(Form);
-    UserInput::SwitchAwayAndBack(Form);
+    ASSERT_TRUE(UserInput::SwitchAwayAndBack(Form));
+    ASSERT_TRUE(UserInput::SwitchAwayAndBack(Form));
     EXPECT_EQ(Form.Calls, (std::vector<std::string>{"A:Probe", "X:A"}));
     EXPECT_EQ(Form.Focus(), "B");
 }

@@ -25,8 +25,9 @@ void Click(TControl& Control);
 void PressMouse(TControl& Control);
 void ReleaseMouse(TControl& Control);
 
-// Another window takes the activation, then the form gets it back.
-void SwitchAwayAndBack(TForm& Form);
+// Another window takes the activation, then the form gets it back; false
+// where either never happened.
+[[nodiscard]] bool SwitchAwayAndBack(TForm& Form);
 // As the window's close box does.
 void CloseWindow(TForm& Form);
 

@@ -150,7 +150,7 @@ TEST_F(AnswerCheck, TheWindowLosingTheFocusChecksNothing)
     DrillWindow W;
     W.TypeAnswer("abc");
     UserInput::ErrorBoxCloser Boxes;
-    UserInput::SwitchAwayAndBack(W.Form());
+    ASSERT_TRUE(UserInput::SwitchAwayAndBack(W.Form()));
     EXPECT_TRUE(UserInput::WaitFor([&W] { return W.Focus() == "EdErgebnis"; }));
     EXPECT_EQ(Boxes.Count(), 0);
     EXPECT_EQ(W.PanelText(), "");
@@ -296,7 +296,7 @@ TEST_F(AnswerCheck, UndoStaysWithTheCurrentTask)
     }
     UserInput::Press(Key::Tab); // back in the answer box, "6" selected
     UserInput::Type("7");
-    UserInput::SwitchAwayAndBack(W.Form());
+    ASSERT_TRUE(UserInput::SwitchAwayAndBack(W.Form()));
     ASSERT_TRUE(UserInput::WaitFor([&W] { return W.Focus() == "EdErgebnis"; }));
     // An odd count: Windows' edit box keeps one step, and a second Ctrl+Z redoes it.
     for (int Undo = 0; Undo < 5; ++Undo)

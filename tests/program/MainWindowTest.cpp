@@ -166,7 +166,7 @@ TEST_F(MainWindow, ActivationReachesTheDrillOnce)
     W.TypeAnswer(std::to_string(W.Product()));
     UserInput::Press(Key::Tab);
     const std::string Task = W.Task();
-    UserInput::SwitchAwayAndBack(W.Form());
+    ASSERT_TRUE(UserInput::SwitchAwayAndBack(W.Form()));
     EXPECT_EQ(W.Task(), Task);
     EXPECT_EQ(W.Focus(), "BtEnde");
     UserInput::Press(Key::Space);

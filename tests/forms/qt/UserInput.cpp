@@ -138,14 +138,15 @@ void UserInput::ReleaseMouse(TControl& Control)
         QTest::mouseRelease(WindowOf(Control), Qt::LeftButton, {}, CentreInWindow(Control));
 }
 
-void UserInput::SwitchAwayAndBack(TForm& Form)
+bool UserInput::SwitchAwayAndBack(TForm& Form)
 {
     QWidget Other;
     Other.show();
     Other.activateWindow();
-    WaitFor([&Other] { return Other.isActiveWindow(); });
+    if (!WaitFor([&Other] { return Other.isActiveWindow(); }))
+        return false;
     NativeWindow(Form)->activateWindow();
-    WaitFor([&Form] { return NativeWindow(Form)->isActiveWindow(); });
+    return WaitFor([&Form] { return NativeWindow(Form)->isActiveWindow(); });
 }
 
 void UserInput::CloseWindow(TForm& Form)

@@ -149,9 +149,10 @@ void UserInput::ReleaseMouse(TControl& Control)
     Perform(OnControl("release", Control));
 }
 
-void UserInput::SwitchAwayAndBack(TForm&)
+bool UserInput::SwitchAwayAndBack(TForm&)
 {
     Perform("{\"kind\": \"away\"}");
+    return true; // the driver ends the run where it cannot switch
 }
 
 void UserInput::CloseWindow(TForm& Form)

@@ -157,18 +157,19 @@ void UserInput::ReleaseMouse(TControl& Control)
     Mouse(Control, MOUSEEVENTF_LEFTUP);
 }
 
-void UserInput::SwitchAwayAndBack(TForm& Form)
+bool UserInput::SwitchAwayAndBack(TForm& Form)
 {
     const HWND Other = CreateWindowExW(0, L"STATIC", L"Anderes Fenster", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
                                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(Other);
-    WaitFor([Other] { return GetForegroundWindow() == Other; });
+    const bool Away = WaitFor([Other] { return GetForegroundWindow() == Other; });
     // Back by closing the other window, not by activating the form: a window
     // manager gives a new window the focus a moment after it appears, and
     // would take it from the form again.
     DestroyWindow(Other);
-    WaitFor([&Form] { return GetForegroundWindow() == NativeWindow(Form); });
+    const bool Back = WaitFor([&Form] { return GetForegroundWindow() == NativeWindow(Form); });
     Settle();
+    return Away && Back;
 }
 
 void UserInput::CloseWindow(TForm& Form)
