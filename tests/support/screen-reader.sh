@@ -23,6 +23,19 @@ spoken() {
 # program or page is opened
 listen_from_now() {
     HEARD_FROM=$(HEARD_FROM=0 spoken | wc -l)
+    LOGGED_FROM=$(wc -l <"$SPEECH")
+}
+
+# focus_taken_silently ROLE NAME: whether Orca, since listen_from_now, made
+# the object its focus without a word
+focus_taken_silently() {
+    tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH" | grep -qF "to [$1 | $2]. Notify: False"
+}
+
+# heard_or_taken_silently ROLE NAME: the object was announced, or taken as
+# the focus without a word
+heard_or_taken_silently() {
+    [ "$(times_spoken "$2 $1.")" -ge 1 ] || focus_taken_silently "$1" "$2"
 }
 
 # times_spoken TEXT: how many utterances held TEXT
@@ -81,7 +94,7 @@ spoken_again() {
 }
 
 # hear_the_drill ENTRY-ROLE [--verdicts-unspoken|--summary-unspoken]
-#                [--start-may-be-missed]:
+#                [--start-may-be-missed|--start-may-be-silent]:
 # the drill by keys, as a blind pupil works it, and what they must hear
 # since listen_from_now, as the window comes up with the focus in the answer
 # box: the answer box by name; "Beenden" when the focus arrives there, with
@@ -90,7 +103,10 @@ spoken_again() {
 # old verdict again; the summary after Space. With --verdicts-unspoken the
 # verdicts and the summary are left unchecked, with --summary-unspoken the
 # summary, and with --start-may-be-missed the answer box on start, where
-# the screen reader does not (always) hear them (the caller says why).
+# the screen reader does not (always) hear them (the caller says why). With
+# --start-may-be-silent the screen reader must at least take the answer box
+# as its focus on start, where it may do so without a word (the caller says
+# why).
 hear_the_drill() {
     local entry="$1" verdicts=1 summary=1 start=1 button wrong answer product option
     shift
@@ -99,12 +115,18 @@ hear_the_drill() {
         --verdicts-unspoken) verdicts=0 summary=0 ;;
         --summary-unspoken) summary=0 ;;
         --start-may-be-missed) start=0 ;;
+        --start-may-be-silent) start=silent ;;
         esac
     done
     button="$(fact button) push button."
     answer=$(spoken_name EdErgebnis)
     if [ $start = 1 ]; then
         wait_spoken "$answer $entry."
+    elif [ $start = silent ]; then
+        wait_until "the answer box heard, or taken as the focus without a word" \
+            heard_or_taken_silently "$entry" "$answer"
+        [ "$(times_spoken "$answer $entry.")" -ge 1 ] ||
+            echo "the answer box was taken as the focus on start without a word (see the caller)"
     elif ! spoken_within "$answer $entry." 15; then
         echo "the answer box was not announced on start (see the caller)"
     fi

@@ -73,6 +73,12 @@ if [ "$engine" = webkit ]; then
     # document has loaded, and Orca, presenting the loaded document, passes
     # over it (see README).
     unheard+=(--start-may-be-missed)
+elif [ "$engine" = chromium ]; then
+    # When Orca handles the page's own first focus just as the program moves
+    # the focus on into the answer box, it takes the answer box as its focus
+    # without a word, and then passes over the answer box's own event as
+    # old news (see README).
+    unheard=(--start-may-be-silent)
 fi
 
 listen_from_now
@@ -92,7 +98,7 @@ if [ "$engine" = chromium ]; then
     cp "$page" "$copy"
     listen_from_now
     open_in_browser "file://$copy"
-    hear_the_drill entry
+    hear_the_drill entry "${unheard[@]}"
     echo "$engine: the single page from file:// heard through the drill"
 fi
 echo "PASS"
