@@ -411,6 +411,13 @@ def open_browser(engine, touch_screen=None, wasm=True, scripts=True, forced_colo
     return ENGINES[engine](touch_screen, wasm, scripts, forced_colours, sharp)
 
 
+def controlled_by_service_worker(browser):
+    """Until the site's service worker controls the page: it claims the page
+    once it has stored the site. A reload meanwhile would take the page the
+    worker waits for away from it."""
+    wait_for(lambda: browser.js("return !!navigator.serviceWorker.controller"), "the service worker", timeout=60)
+
+
 def wait_for(condition, what, timeout=10):
     end = time.monotonic() + timeout
     while True:

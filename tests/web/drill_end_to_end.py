@@ -12,7 +12,7 @@ import time
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Site, wait_for  # noqa: E402
+from browser import Site, controlled_by_service_worker, wait_for  # noqa: E402
 import drill_window  # noqa: E402
 from drill_window import Drill, check, fact  # noqa: E402
 
@@ -234,8 +234,7 @@ def single_page():
 
 def offline(site):
     with drill_page(site.url) as (d, w):
-        wait_for(lambda: d.js("return !!navigator.serviceWorker.controller") or d.reload(),
-                 "the service worker", timeout=15)
+        controlled_by_service_worker(d)
         site.stop()
         d.reload()
         w = Drill(d)

@@ -13,7 +13,7 @@ import tempfile
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import ENGINES, Site, open_browser, wait_for  # noqa: E402
+from browser import ENGINES, Site, controlled_by_service_worker, open_browser, wait_for  # noqa: E402
 import drill_window  # noqa: E402
 from drill_window import Drill, check, fact  # noqa: E402
 
@@ -52,8 +52,7 @@ def home_screen(site):
             print("icons for the home screen: apple-touch-icon 180x180, a maskable icon; "
                   f"{d.name} cannot judge the manifest")
             return
-        wait_for(lambda: d.js("return !!navigator.serviceWorker.controller") or d.reload(),
-                 "the service worker", timeout=15)
+        controlled_by_service_worker(d)
         manifest = d.cdp("Page.getAppManifest", {})
         check(not manifest["errors"], f"manifest errors {manifest['errors']}")
         installability = d.cdp("Page.getInstallabilityErrors", {})["installabilityErrors"]
