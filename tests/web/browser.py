@@ -29,11 +29,11 @@ import bidi
 class Site:
     """The site's folder on a server of its own, until stopped. Requests
     for a file named in `held` wait, as behind a filter that holds the
-    connection, until release()."""
+    connection, until release(). `wasm_type` is the type it names .wasm files."""
 
-    def __init__(self, folder, held=()):
+    def __init__(self, folder, held=(), wasm_type="application/wasm"):
         self.released = threading.Event()
-        handler = functools.partial(QuietHandler, held, self.released, directory=folder)
+        handler = functools.partial(QuietHandler, held, self.released, wasm_type, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.server.block_on_close = False
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
@@ -49,11 +49,9 @@ class Site:
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".webmanifest": "application/manifest+json"}
-
-    def __init__(self, held, released, *args, **kwargs):
+    def __init__(self, held, released, wasm_type, *args, **kwargs):
         self.held, self.released = held, released
+        self.extensions_map = {**self.extensions_map, ".wasm": wasm_type, ".webmanifest": "application/manifest+json"}
         super().__init__(*args, **kwargs)
 
     def do_GET(self):

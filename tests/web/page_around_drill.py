@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What is around the drill on the page, in one browser engine: the home
 screen's icons and the manifest, the page when the drill cannot start or
-is slow to, and the Content-Security-Policy in force on the site and the
-single page.
+is slow to, the drill from a server that does not know WebAssembly's
+type, and the Content-Security-Policy in force on the site and the single
+page.
     page_around_drill.py ENGINE SITE-FOLDER SINGLE-PAGE"""
 
 import os
@@ -165,6 +166,22 @@ def wasm_held(site_folder):
         site.stop()
 
 
+def wasm_typed_wrongly(site_folder):
+    """A server that does not know the WebAssembly's type (an old school
+    server names it application/octet-stream): the browser will not compile
+    it as it streams in, and the drill starts all the same."""
+    site = Site(site_folder, wasm_type="application/octet-stream")
+    b = open_browser(ENGINE)
+    try:
+        b.open(site.url)
+        Drill(b)
+        check(not b.js("return !!document.querySelector('.zorbix-cannot-start')"), "a reason it cannot start")
+        print("a .wasm served as application/octet-stream: the drill started all the same")
+    finally:
+        b.quit()
+        site.stop()
+
+
 def main():
     page = "file://" + os.path.abspath(PAGE)
     site = Site(SITE)
@@ -174,6 +191,7 @@ def main():
         policy_in_force(page, "the single page")
         without_wasm_file(SITE)
         wasm_held(SITE)
+        wasm_typed_wrongly(SITE)
         engine = ENGINES[ENGINE]
         if engine.can_switch_off_wasm:
             cannot_start(site.url, "wasm", "no WebAssembly", wasm=False)
