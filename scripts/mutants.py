@@ -272,7 +272,8 @@ class Copy:
     def update(self, presets):
         """The sources as they are in the working tree. Only files whose
         content differs are copied, stamped now, so that the build redoes
-        what depends on them and no more."""
+        what depends on them and no more. A file's mode goes with it: the
+        tests run some scripts by their own name."""
         files = subprocess.run(["git", "ls-files", "-co", "--exclude-standard"], cwd=ROOT, check=True,
                                capture_output=True, text=True).stdout.split("\n")
         for name in filter(None, files):
@@ -280,6 +281,8 @@ class Copy:
             if source.is_file() and (not target.exists() or target.read_bytes() != source.read_bytes()):
                 target.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(source, target)
+            if source.is_file() and target.stat().st_mode != source.stat().st_mode:
+                shutil.copymode(source, target)
         return all(run("cmake", "--preset", preset, cwd=self.tree)
                    and run("cmake", "--build", "--preset", preset, cwd=self.tree) for preset in presets)
 

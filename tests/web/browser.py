@@ -83,7 +83,7 @@ class Browser:
     def js(self, script, *args): raise NotImplementedError
     def keys(self, *keys): raise NotImplementedError
     def chord(self, modifier, key): raise NotImplementedError
-    def paste(self, text): raise NotImplementedError
+    def fill_clipboard(self, text): raise NotImplementedError
     def screenshot(self, path): raise NotImplementedError
     def other_tab_and_back(self): raise NotImplementedError
     def quit(self): raise NotImplementedError
@@ -92,6 +92,16 @@ class Browser:
         """Runs source in every new page before the page's own scripts;
         False where the driver cannot."""
         raise NotImplementedError
+
+    def paste(self, text):
+        """Ctrl+V with text on the clipboard; returns once it is in the page,
+        which fetches the clipboard after the key in some engines."""
+        self.js("window.zorbixPasted = false; if (!window.zorbixPasteWatched) {"
+                " window.zorbixPasteWatched = true; addEventListener('input', (e) => {"
+                " if (e.inputType === 'insertFromPaste') window.zorbixPasted = true; }, true); }")
+        self.fill_clipboard(text)
+        self.chord(Keys.CONTROL, "v")
+        wait_for(lambda: self.js("return window.zorbixPasted"), "the pasted text in the page", 60)
 
     def pointer(self, kind, x, y, *steps):
         """A mouse or touch pointer to (x, y) of the viewport, then pointerDown/pointerUp."""
@@ -219,7 +229,7 @@ class Chromium(SeleniumBrowser):
     def cdp(self, command, params):
         return self.d.execute_cdp_cmd(command, params)
 
-    def paste(self, text):
+    def fill_clipboard(self, text):
         # The clipboard is the browser's own; Ctrl+V pastes from it as a user's would.
         self.cdp("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         error = self.d.execute_async_script(
@@ -227,7 +237,6 @@ class Chromium(SeleniumBrowser):
             text)
         if error:
             raise AssertionError("cannot fill the clipboard: " + error)
-        self.chord(Keys.CONTROL, "v")
 
     def accessible(self, name, role):
         return role in self.accessibility_tree().get(name, {}).get("roles", ())
@@ -299,12 +308,11 @@ class WebKit(SeleniumBrowser):
     def before_scripts(self, source):
         return False
 
-    def paste(self, text):
+    def fill_clipboard(self, text):
         # The clipboard of the display the browser is on, filled as another
-        # program would; Ctrl+V pastes from it.
+        # program would.
         subprocess.run(["xclip", "-selection", "clipboard", "-loops", "1"], input=text.encode(), check=True,
                        env={**os.environ, "DISPLAY": self.x.display}, timeout=5)
-        self.chord(Keys.CONTROL, "v")
 
     def undo(self):
         # WebKitGTK keeps the undo history, but leaves the key to the shell:
@@ -379,10 +387,9 @@ class Firefox(Browser):
                          "actions": [{"type": "pointerMove", "x": x, "y": y}] +
                                     [{"type": step, "button": 0} for step in steps]}])
 
-    def paste(self, text):
+    def fill_clipboard(self, text):
         # The page may write the clipboard in answer to a user's action.
         self.f.call("await navigator.clipboard.writeText(arguments[0])", text, user_activation=True)
-        self.chord(Keys.CONTROL, "v")
 
     def screenshot(self, path):
         self.f.screenshot(path)
