@@ -341,8 +341,20 @@ class Copy:
                 else:
                     passed = run(*command, cwd=self.tree)
                 if not passed:
+                    # A mutant can leave the shared session in a state of its
+                    # own (a setting it wrote, a program that hung): the next
+                    # mutant meets a new one.
+                    self.restart_fixtures(preset)
                     return name
         return None
+
+    def restart_fixtures(self, preset):
+        fixtures = self.fixtures.get(preset)
+        if not fixtures or not fixtures["up"] or not fixtures["setup"]:
+            return
+        for name in fixtures["cleanup"]:
+            run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$", cwd=self.tree)
+        fixtures["up"] = False
 
     def clean_up(self):
         for preset, fixtures in self.fixtures.items():

@@ -35,6 +35,11 @@ def fail(message):
 
 
 def probe(probe_exe, *arguments):
-    """One reading of a window by WindowProbe.exe, as JSON."""
-    return json.loads(subprocess.run(["wine", probe_exe, *arguments], check=True, capture_output=True,
-                                     text=True).stdout)
+    """One reading of a window by WindowProbe.exe, as JSON. A reading that
+    never comes fails the test, saying so, before ctest's limit would end it
+    without a word."""
+    try:
+        return json.loads(subprocess.run(["wine", probe_exe, *arguments], check=True, capture_output=True,
+                                         text=True, timeout=60).stdout)
+    except subprocess.TimeoutExpired:
+        fail(f"{os.path.basename(probe_exe)} {' '.join(arguments)} did not answer within a minute")
