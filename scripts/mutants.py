@@ -249,8 +249,14 @@ def listed_reason(m, listed):
     return next((reason for _, matcher, reason in listed if matcher.match(key(m))), None)
 
 
-def run(*command, cwd):
-    return subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+def run(*command, cwd, log=None):
+    """Whether the command succeeded; with LOG, what it printed is kept there."""
+    out = open(log, "w", encoding="utf-8") if log else subprocess.DEVNULL
+    try:
+        return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode == 0
+    finally:
+        if log:
+            out.close()
 
 
 # The tests that start a program of their own (on a desktop, under Wine, in
@@ -334,12 +340,16 @@ class Copy:
                     if not run("cmake", "--build", "--preset", preset, "--target", target, cwd=self.tree):
                         return "(build)"
                     built.add(target)
-                command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".")
+                command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".",
+                           "--output-on-failure")
+                # The last test's output stays; after a kill, the killing test's, to tell a
+                # kill from a test that failed for reasons of its own.
+                log = WORK / f"{self.tree.name}-last-test.log"
                 if separate:
                     with DESKTOP:
-                        passed = run(*command, cwd=self.tree)
+                        passed = run(*command, cwd=self.tree, log=log)
                 else:
-                    passed = run(*command, cwd=self.tree)
+                    passed = run(*command, cwd=self.tree, log=log)
                 if not passed:
                     # A mutant can leave the shared session in a state of its
                     # own (a setting it wrote, a program that hung): the next
