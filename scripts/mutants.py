@@ -263,6 +263,7 @@ def run(*command, cwd, log=None):
 # a browser) run one at a time: side by side they would only slow each other
 # past their limits.
 DESKTOP = threading.Lock()
+KILLS_LOG_LOCK = threading.Lock()
 
 
 class Copy:
@@ -342,8 +343,8 @@ class Copy:
                     built.add(target)
                 command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".",
                            "--output-on-failure")
-                # The last test's output stays; after a kill, the killing test's, to tell a
-                # kill from a test that failed for reasons of its own.
+                # The killing test's output goes to kills.log, to tell a kill from a
+                # test that failed for reasons of its own.
                 log = WORK / f"{self.tree.name}-last-test.log"
                 if separate:
                     with DESKTOP:
@@ -351,6 +352,8 @@ class Copy:
                 else:
                     passed = run(*command, cwd=self.tree, log=log)
                 if not passed:
+                    with KILLS_LOG_LOCK, open(WORK / "kills.log", "a", encoding="utf-8") as kills_log:
+                        kills_log.write(f"== {name} in {self.tree.name}\n" + log.read_text(encoding="utf-8"))
                     # A mutant can leave the shared session in a state of its
                     # own (a setting it wrote, a program that hung): the next
                     # mutant meets a new one.
