@@ -249,14 +249,15 @@ def listed_reason(m, listed):
     return next((reason for _, matcher, reason in listed if matcher.match(key(m))), None)
 
 
-def run(*command, cwd, log=None):
-    """Whether the command succeeded; with LOG, what it printed is kept there."""
-    out = open(log, "w", encoding="utf-8") if log else subprocess.DEVNULL
-    try:
-        return subprocess.run(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode == 0
-    finally:
-        if log:
-            out.close()
+def run(*command, cwd):
+    return subprocess.run(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def run_test(*command, cwd):
+    """Whether the test passed, and what it printed."""
+    done = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace")
+    return done.returncode == 0, done.stdout
 
 
 # The tests that start a program of their own (on a desktop, under Wine, in
@@ -343,36 +344,34 @@ class Copy:
                     built.add(target)
                 command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".",
                            "--output-on-failure")
-                # The killing test's output goes to kills.log, to tell a kill from a
-                # test that failed for reasons of its own.
-                log = WORK / f"{self.tree.name}-last-test.log"
                 if separate:
                     with DESKTOP:
-                        passed = run(*command, cwd=self.tree, log=log)
+                        passed, printed = run_test(*command, cwd=self.tree)
                 else:
-                    passed = run(*command, cwd=self.tree, log=log)
+                    passed, printed = run_test(*command, cwd=self.tree)
                 if not passed:
+                    # Kept, to tell a kill from a test that failed for reasons of its own.
                     with KILLS_LOG_LOCK, open(WORK / "kills.log", "a", encoding="utf-8") as kills_log:
-                        kills_log.write(f"== {name} in {self.tree.name}\n" + log.read_text(encoding="utf-8"))
+                        kills_log.write(f"== {name} in {self.tree.name}\n{printed}")
                     # A mutant can leave the shared session in a state of its
                     # own (a setting it wrote, a program that hung): the next
                     # mutant meets a new one.
-                    self.restart_fixtures(preset)
+                    self.stop_fixtures(preset)
                     return name
         return None
 
-    def restart_fixtures(self, preset):
+    def stop_fixtures(self, preset):
+        """What the preset's tests share is taken down; the next test sets it up anew."""
         fixtures = self.fixtures.get(preset)
-        if not fixtures or not fixtures["up"] or not fixtures["setup"]:
+        if not fixtures or not fixtures["up"]:
             return
         for name in fixtures["cleanup"]:
             run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$", cwd=self.tree)
         fixtures["up"] = False
 
     def clean_up(self):
-        for preset, fixtures in self.fixtures.items():
-            for name in fixtures["cleanup"] if fixtures["up"] else ():
-                run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$", cwd=self.tree)
+        for preset in self.fixtures:
+            self.stop_fixtures(preset)
 
     def try_mutant(self, m, stages, kills):
         source = self.tree / m["file"]
