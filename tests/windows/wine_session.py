@@ -37,9 +37,11 @@ def fail(message):
 def probe(probe_exe, *arguments):
     """One reading of a window by WindowProbe.exe, as JSON. A reading that
     never comes fails the test, saying so, before ctest's limit would end it
-    without a word."""
+    without a word. Its standard error is not read: where the probe is the
+    first program on Wine's desktop, it starts the desktop's process, which
+    keeps that stream open for as long as any program runs on the desktop."""
     try:
-        return json.loads(subprocess.run(["wine", probe_exe, *arguments], check=True, capture_output=True,
-                                         text=True, timeout=60).stdout)
+        return json.loads(subprocess.run(["wine", probe_exe, *arguments], check=True, stdout=subprocess.PIPE,
+                                         stderr=subprocess.DEVNULL, text=True, timeout=60).stdout)
     except subprocess.TimeoutExpired:
         fail(f"{os.path.basename(probe_exe)} {' '.join(arguments)} did not answer within a minute")
