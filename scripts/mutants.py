@@ -9,7 +9,7 @@ notices survives. Mutants listed in scripts/mutants-equivalent.txt cannot
 change what a user sees or what the program keeps, and are left out of the
 score.
 
-    scripts/mutants.py [--list] [--quick] [--again] [--changed=BASE] [--jobs=N] [FILE|FOLDER...]
+    scripts/mutants.py [--list] [--quick] [--again] [--changed=BASE] [--jobs=N] [--desktops=M] [FILE|FOLDER...]
 
 FILE or FOLDER limits the run to those sources; --list prints the mutants
 and stops; --quick leaves out the tests of the real program on a desktop,
@@ -17,10 +17,11 @@ to find the survivors sooner (a mutant only they kill then survives);
 --again tries only what the last run did not kill, and mutants of lines that
 changed since; --changed=BASE tries only the lines changed since the commit
 BASE, committed or not. N copies (one for every two cores) are built and
-tried side by side; the tests that start a program of their own (a desktop,
-Wine, a browser) take turns. The copies and their builds are kept in
-build-mutants/, so a second run builds only what changed; a run of some
-files keeps the last results of the others. Not part of the test command."""
+tried side by side; of the tests that start a program of their own (a
+desktop, Wine, a browser), M run at a time (one for every five cores). The
+copies and their builds are kept in build-mutants/, so a second run builds
+only what changed; a run of some files keeps the last results of the others.
+Not part of the test command."""
 
 import json
 import os
@@ -261,9 +262,9 @@ def run_test(*command, cwd):
 
 
 # The tests that start a program of their own (on a desktop, under Wine, in
-# a browser) run one at a time: side by side they would only slow each other
-# past their limits.
-DESKTOP = threading.Lock()
+# a browser) take turns, a few at a time (--desktops): more side by side
+# would only slow each other past their limits.
+DESKTOPS = threading.Semaphore(1)
 KILLS_LOG_LOCK = threading.Lock()
 
 
@@ -345,7 +346,7 @@ class Copy:
                 command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".",
                            "--output-on-failure")
                 if separate:
-                    with DESKTOP:
+                    with DESKTOPS:
                         passed, printed = run_test(*command, cwd=self.tree)
                 else:
                     passed, printed = run_test(*command, cwd=self.tree)
@@ -402,7 +403,8 @@ def changed_lines(base):
 
 
 def main(arguments):
-    known = ("--list", "--quick", "--again", "--changed=", "--jobs=")
+    global DESKTOPS
+    known = ("--list", "--quick", "--again", "--changed=", "--jobs=", "--desktops=")
     if any(a.startswith("-") and not a.startswith(known) for a in arguments):
         print(__doc__)
         return 2
@@ -412,6 +414,8 @@ def main(arguments):
     base = next((a.split("=", 1)[1] for a in arguments if a.startswith("--changed=")), None)
     jobs = next((int(a.split("=")[1]) for a in arguments if a.startswith("--jobs=")),
                 max(2, (os.cpu_count() or 2) // 2))
+    DESKTOPS = threading.Semaphore(next((int(a.split("=")[1]) for a in arguments if a.startswith("--desktops=")),
+                                        max(1, (os.cpu_count() or 2) // 5)))
     only = [a.rstrip("/") for a in arguments if not a.startswith("--")]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
     if only:
