@@ -122,6 +122,12 @@ def check_spoken_names(w, log):
     for name, control in expected.items():
         if named.get(control["handle"]) != FACTS["spokenNames"][name]:
             fail(f"{name} named {named.get(control['handle'])!r} for screen readers")
+    # A control without a name of its own keeps the one the system gives it:
+    # an empty name set would leave the button without its caption.
+    others = {handle: name for handle, name in named.items()
+              if handle not in {control["handle"] for control in expected.values()}}
+    if others:
+        fail(f"controls named for screen readers that the design leaves unnamed: {others!r}")
     polite = rf"SetHwndProp \({w.panel['handle']:016X} \S+ 0 \{{c12bcd8e-2a8e-4950-8ae7-3625111d58eb\}} \S+ \{{VT_I4: 1\}}\)"
     if not re.search(polite, traced):
         fail("the panel is not a polite live region")
