@@ -8,9 +8,16 @@ msi="$1" wxs="$2" probe="$3" product="$4" maker="$5"
 source "$(dirname "$0")/../support/desktop-session.sh"
 # shellcheck disable=SC1091
 source "$ZORBIX_WINE_SESSION/env"
+# The installed program's processes in this test's Wine session: the same
+# path runs in every other session on the machine.
+installed_program() {
+    for pid in $(pgrep -f 'Program Files.*pZorbix\.exe'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    done
+    return 0
+}
 # The installed program never outlives the test, whatever happens.
-installed_program='Program Files.*pZorbix\.exe'
-trap 'pkill -f "$installed_program" || true; stop_session' EXIT
+trap 'kill $(installed_program) 2>/dev/null || true; stop_session' EXIT
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 program_dir="$WINEPREFIX/drive_c/Program Files/$product"
@@ -47,15 +54,16 @@ sys.exit(0 if edits[2]["focused"] and 2 <= a <= 13 and 2 <= b <= 21 else 1)' "$w
     sleep 0.1
 done
 [ -n "$window" ] || fail "the installed program showed no window with a task"
+[ -n "$(installed_program)" ] || fail "the installed program runs, but not as a process of this session"
 echo "started from the Start menu: $(/usr/bin/python3 -c 'import json,sys; print(json.loads(sys.argv[1])["window"]["caption"])' "$window")"
 window_id=$(xdotool search --onlyvisible --name "^$(fact caption)\$" | head -n1)
 xdotool windowactivate --sync "$window_id"
 xdotool key alt+F4
 for _ in $(seq 100); do
-    pgrep -f "$installed_program" >/dev/null || break
+    [ -n "$(installed_program)" ] || break
     sleep 0.1
 done
-! pgrep -f "$installed_program" >/dev/null || fail "the installed program did not end"
+[ -z "$(installed_program)" ] || fail "the installed program did not end"
 
 # A newer version, with a product code of its own, replaces the installed one.
 version=$(value DisplayVersion)
