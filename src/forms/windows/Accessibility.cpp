@@ -4,6 +4,7 @@
 #include "Unicode.h"
 
 #include <initguid.h>
+#include <iterator>
 
 #include <oleacc.h>
 
@@ -65,5 +66,5 @@ void Accessibility::Forget(HWND Control)
     if (!Service)
         return;
     MSAAPROPID Set[] = {PROPID_ACC_NAME, LiveSettingProperty};
-    Service->ClearHwndProps(Control, OBJID_CLIENT, CHILDID_SELF, Set, 2);
+    Service->ClearHwndProps(Control, OBJID_CLIENT, CHILDID_SELF, Set, int(std::size(Set)));
 }
