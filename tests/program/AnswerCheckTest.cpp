@@ -295,6 +295,8 @@ TEST_F(AnswerCheck, UndoStaysWithTheCurrentTask)
         UserInput::Press(Key::Tab);
     }
     UserInput::Press(Key::Tab); // back in the answer box, "6" selected
+    UserInput::Press(Key::Undo);
+    ASSERT_EQ(W.Answer(), "6") << "Ctrl+Z on coming back reached into the last visit";
     UserInput::Type("7");
     ASSERT_TRUE(UserInput::SwitchAwayAndBack(W.Form()));
     ASSERT_TRUE(UserInput::WaitFor([&W] { return W.Focus() == "EdErgebnis"; }));
