@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,21 @@ TEST_F(WindowAtDpi, LabelsLieBeneathTheOtherControls)
                 LabelSeen = LabelSeen || D.Kind == ControlKind::Label;
             }
     EXPECT_TRUE(LabelSeen);
+}
+
+// What each control hands out as its font, as a screen's text is drawn in
+// it: the designed character height scaled to the DPI, bold where designed.
+TEST_F(WindowAtDpi, EveryControlShowsItsDesignedFont)
+{
+    for (const ControlDescription& D : Form1Description().Controls) {
+        SCOPED_TRACE(D.Name);
+        const auto Font = reinterpret_cast<HFONT>(SendMessageW(NativeControl(Control(D.Name)), WM_GETFONT, 0, 0));
+        LOGFONTW Shown{};
+        ASSERT_EQ(GetObjectW(Font, sizeof Shown, &Shown), int(sizeof Shown));
+        const DrillFacts::FontFact Designed = DrillFacts::Font(D.Name);
+        EXPECT_EQ(std::abs(Shown.lfHeight), Scaled(Designed.Pixels));
+        EXPECT_EQ(Shown.lfWeight >= FW_BOLD, Designed.Bold);
+    }
 }
 
 TEST_F(WindowAtDpi, EveryCaptionFits)
