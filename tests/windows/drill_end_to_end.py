@@ -16,6 +16,7 @@ SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
 from drill_window import PROBE, PROGRAM, Window, activate, now, probe, when, xdotool  # noqa: E402
 from drill_facts import FACTS, fact  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
+from contrast import luminance, pixels  # noqa: E402
 from wine_session import fail, start as start_in_wine, stop_started  # noqa: E402
 
 
@@ -30,11 +31,21 @@ def shoot(name):
 
 
 def panel_text_on_screen(w):
+    """The panel's text as the screen shows it; the panel must stand out as
+    a raised bevel: its edges lighter above and left of its face, darker
+    below and right."""
     shot = f"/tmp/zorbix-wine-{os.getpid()}.png"
     subprocess.run(["import", "-window", "root", shot], check=True)
     x, y, width, height = w.panel["rect"]
-    text = read_text(shot, (w.client[0] + x, w.client[1] + y, width, height))
+    left, top = w.client[0] + x, w.client[1] + y
+    text = read_text(shot, (left, top, width, height))
+    edges = {"top": (left + 2, top, width - 4, 1), "left": (left, top + 2, 1, height - 4),
+             "face": (left + 2, top + 2, 1, height - 4),
+             "bottom": (left + 2, top + height - 1, width - 4, 1), "right": (left + width - 1, top + 2, 1, height - 4)}
+    shade = {edge: max(luminance(colour) for colour in pixels(shot, rect)) for edge, rect in edges.items()}
     os.remove(shot)
+    if not shade["top"] > shade["face"] < shade["left"] or not shade["bottom"] < shade["face"] > shade["right"]:
+        fail(f"the panel is not drawn raised: {shade!r}")
     return text
 
 
