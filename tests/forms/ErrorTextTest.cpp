@@ -180,6 +180,92 @@ INSTANTIATE_TEST_SUITE_P(
     RowName);
 // clang-format on
 
+enum class Gives { None, LeftToRight, RightToLeft };
+
+struct BoundCase {
+    const char* Name;
+    char32_t C;
+    Gives Direction;
+    friend void PrintTo(const BoundCase& C, std::ostream* Out) { *Out << C.Name; }
+};
+
+std::string Utf8(char32_t C)
+{
+    if (C < 0x80)
+        return std::string(1, char(C));
+    if (C < 0x800)
+        return {char(0xC0 | (C >> 6)), char(0x80 | (C & 0x3F))};
+    if (C < 0x10000)
+        return {char(0xE0 | (C >> 12)), char(0x80 | ((C >> 6) & 0x3F)), char(0x80 | (C & 0x3F))};
+    return {char(0xF0 | (C >> 18)), char(0x80 | ((C >> 12) & 0x3F)), char(0x80 | ((C >> 6) & 0x3F)),
+            char(0x80 | (C & 0x3F))};
+}
+
+class DirectionBound : public testing::TestWithParam<BoundCase> {};
+
+// At each end of a range of letters (or of digits inside one), the last
+// character inside and the first outside: before a Hebrew letter and before
+// a Latin one, a character of no direction leaves it to the letter.
+TEST_P(DirectionBound, TheCharacterGivesItsDirectionOrLeavesIt)
+{
+    const std::string C = Utf8(GetParam().C);
+    EXPECT_EQ(StartsRightToLeft(C + Shin), GetParam().Direction != Gives::LeftToRight);
+    EXPECT_EQ(StartsRightToLeft(C + "a"), GetParam().Direction == Gives::RightToLeft);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Characters, DirectionBound,
+    testing::Values(BoundCase{"at sign", U'@', Gives::None}, BoundCase{"A", U'A', Gives::LeftToRight},
+                    BoundCase{"Z", U'Z', Gives::LeftToRight}, BoundCase{"bracket", U'[', Gives::None},
+                    BoundCase{"grave accent", U'`', Gives::None}, BoundCase{"a", U'a', Gives::LeftToRight},
+                    BoundCase{"z", U'z', Gives::LeftToRight}, BoundCase{"brace", U'{', Gives::None},
+                    BoundCase{"inverted question mark", 0xBF, Gives::None},
+                    BoundCase{"A with grave", 0xC0, Gives::LeftToRight},
+                    BoundCase{"last Latin Extended-B", 0x24F, Gives::LeftToRight},
+                    BoundCase{"last combining mark", 0x36F, Gives::None},
+                    BoundCase{"first Greek", 0x370, Gives::LeftToRight},
+                    BoundCase{"last Armenian", 0x58F, Gives::LeftToRight},
+                    BoundCase{"first Hebrew", 0x590, Gives::RightToLeft},
+                    BoundCase{"Arabic before the digits", 0x65F, Gives::RightToLeft},
+                    BoundCase{"Arabic-Indic zero", 0x660, Gives::None},
+                    BoundCase{"Arabic-Indic nine", 0x669, Gives::None},
+                    BoundCase{"Arabic after the digits", 0x66A, Gives::RightToLeft},
+                    BoundCase{"Arabic before the extended digits", 0x6EF, Gives::RightToLeft},
+                    BoundCase{"extended Arabic-Indic zero", 0x6F0, Gives::None},
+                    BoundCase{"extended Arabic-Indic nine", 0x6F9, Gives::None},
+                    BoundCase{"Arabic after the extended digits", 0x6FA, Gives::RightToLeft},
+                    BoundCase{"last Arabic Extended-A", 0x8FF, Gives::RightToLeft},
+                    BoundCase{"first Devanagari", 0x900, Gives::LeftToRight},
+                    BoundCase{"last Greek Extended", 0x1FFF, Gives::LeftToRight},
+                    BoundCase{"en quad", 0x2000, Gives::None},
+                    BoundCase{"last CJK symbol", 0x303F, Gives::None},
+                    BoundCase{"first Hiragana", 0x3040, Gives::LeftToRight},
+                    BoundCase{"last CJK ideograph", 0x9FFF, Gives::LeftToRight},
+                    BoundCase{"first Yi", 0xA000, Gives::None},
+                    BoundCase{"before Hangul", 0xABFF, Gives::None},
+                    BoundCase{"first Hangul", 0xAC00, Gives::LeftToRight},
+                    BoundCase{"last Hangul", 0xD7FF, Gives::LeftToRight},
+                    BoundCase{"private use", 0xE000, Gives::None},
+                    BoundCase{"before Hebrew presentation forms", 0xFB1C, Gives::None},
+                    BoundCase{"first Hebrew presentation form", 0xFB1D, Gives::RightToLeft},
+                    BoundCase{"last Arabic presentation form A", 0xFDFF, Gives::RightToLeft},
+                    BoundCase{"variation selector", 0xFE00, Gives::None},
+                    BoundCase{"small form variant", 0xFE6F, Gives::None},
+                    BoundCase{"first Arabic presentation form B", 0xFE70, Gives::RightToLeft},
+                    BoundCase{"last Arabic presentation form B", 0xFEFF, Gives::RightToLeft},
+                    BoundCase{"fullwidth form", 0xFF00, Gives::None},
+                    BoundCase{"before the right-to-left planes", 0x107FF, Gives::None},
+                    BoundCase{"Cypriot", 0x10800, Gives::RightToLeft},
+                    BoundCase{"last of the right-to-left scripts", 0x10FFF, Gives::RightToLeft},
+                    BoundCase{"Brahmi", 0x11000, Gives::None},
+                    BoundCase{"before Mende Kikakui", 0x1E7FF, Gives::None},
+                    BoundCase{"Mende Kikakui", 0x1E800, Gives::RightToLeft},
+                    BoundCase{"last right-to-left of plane 1", 0x1EFFF, Gives::RightToLeft},
+                    BoundCase{"Mahjong tile", 0x1F000, Gives::None}),
+    RowName);
+// clang-format on
+
 TEST(ShortenedInTheMiddle, KeepsHeadAndTailWholeCharacters)
 {
     const std::string Emoji = "\xF0\x9F\x98\x80";
