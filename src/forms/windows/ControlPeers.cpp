@@ -12,6 +12,7 @@ namespace {
 
 constexpr wchar_t PeerProperty[] = L"ZorbixPeer";
 constexpr wchar_t PanelClass[] = L"ZorbixPanel";
+constexpr UINT_PTR EditSubclass = 1; // the edit box's subclass, put on and taken off by this id
 
 // An edit box reports where the focus went when it leaves, and starts a
 // new undo history with each visit.
@@ -125,7 +126,7 @@ ControlWindow::ControlWindow(ControlKind Kind, ControlEvents& Events, FormWindow
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form_.Font()), FALSE);
     if (Kind == ControlKind::Edit) {
         SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0); // no length limit
-        SetWindowSubclass(handle_, EditProcedure, 1, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(handle_, EditProcedure, EditSubclass, reinterpret_cast<DWORD_PTR>(this));
     } else if (Kind == ControlKind::Panel) {
         Accessibility::MakeLiveRegion(handle_);
     }
@@ -136,7 +137,7 @@ void ControlWindow::Detach()
     Accessibility::Forget(handle_);
     RemovePropW(handle_, PeerProperty);
     if (kind_ == ControlKind::Edit)
-        RemoveWindowSubclass(handle_, EditProcedure, 1);
+        RemoveWindowSubclass(handle_, EditProcedure, EditSubclass);
 }
 
 std::string ControlWindow::Text() const
