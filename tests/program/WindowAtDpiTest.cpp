@@ -183,9 +183,11 @@ TEST_F(WindowAtDpi, EveryCaptionFits)
         SCOPED_TRACE(D.Name);
         TControl& C = Control(D.Name);
         const SIZE Text = LaidOut(C, D.Kind == ControlKind::Label);
-        const TRect R = C.BoundsRect();
-        EXPECT_GE(R.Width, Text.cx);
-        EXPECT_GE(R.Height, Text.cy);
+        // Inside the control's own area: what a frame would take is not room for text.
+        RECT Area;
+        GetClientRect(NativeControl(C), &Area);
+        EXPECT_GE(Area.right, Text.cx);
+        EXPECT_GE(Area.bottom, Text.cy);
         // The fonts grew with the DPI: the text is about twice as tall.
         EXPECT_GE(Text.cy, Scaled(11));
     }
