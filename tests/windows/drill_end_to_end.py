@@ -142,6 +142,10 @@ def check_spoken_names(w, log):
     polite = rf"SetHwndProp \({w.panel['handle']:016X} \S+ 0 \{{c12bcd8e-2a8e-4950-8ae7-3625111d58eb\}} \S+ \{{VT_I4: 1\}}\)"
     if not re.search(polite, traced):
         fail("the panel is not a polite live region")
+    live = {int(handle, 16) for handle in
+            re.findall(r"SetHwndProp \(([0-9A-Fa-f]+) \S+ 0 \{c12bcd8e-2a8e-4950-8ae7-3625111d58eb\}", traced)}
+    if live != {w.panel["handle"]}:
+        fail(f"live regions {sorted(live)!r}: the panel alone, {w.panel['handle']}, should be one")
     spoken = {c["class"]: c["spoken"] for c in probe("--names")["window"]["controls"]}
     if spoken["Button"]["name"] != FACTS["button"] or spoken["Edit"]["role"] != 42:  # ROLE_SYSTEM_TEXT
         fail(f"Active Accessibility reads {spoken!r}")
@@ -266,6 +270,10 @@ def whole_drill():
         fail("no summary on the screen, wrong pause or exit code")
     # Three verdicts and the summary, each announced once; the bad answers not.
     live.wait_for(lambda _: live.count(w.panel) == 4, "four announcements")
+    # Nothing else announced: a new task's factors are read when the pupil comes to them.
+    others = {heard for heard in live.lines() if heard != "listening" and heard != str(w.panel["handle"])}
+    if others:
+        fail(f"announced as well: {sorted(others)!r}")
     live.stop()
     log.close()
     os.remove(log.name)
