@@ -103,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRejects,
                                          Rejection{"double prefix", "0x$38"},
                                          Rejection{"h suffix", "38h"},
                                          Rejection{"embedded nul", std::string("5\0" "6", 3)},
-                                         Rejection{"newline after", "56\n"}),
+                                         Rejection{"newline after", "56\n"},
+                                         // The characters just outside the digits' and the hex letters' ranges.
+                                         Rejection{"slash after digit", "5/"},
+                                         Rejection{"colon after digit", "5:"},
+                                         Rejection{"hex at sign", "$3@"},
+                                         Rejection{"hex grave accent", "$3`"},
+                                         Rejection{"hex g", "$3g"}),
                          RowName);
 // clang-format on
 
