@@ -171,6 +171,10 @@ TEST_F(WindowAtDpi, EveryControlShowsItsDesignedFont)
         const DrillFacts::FontFact Designed = DrillFacts::Font(D.Name);
         EXPECT_EQ(std::abs(Shown.lfHeight), Scaled(Designed.Pixels));
         EXPECT_EQ(Shown.lfWeight >= FW_BOLD, Designed.Bold);
+        // Upright, at the typeface's own width.
+        EXPECT_EQ(Shown.lfWidth, 0);
+        EXPECT_EQ(Shown.lfEscapement, 0);
+        EXPECT_EQ(Shown.lfOrientation, 0);
     }
 }
 
