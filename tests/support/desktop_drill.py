@@ -228,14 +228,16 @@ def whole_drill(program, desktop):
     pump(0.5)
     shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"zorbix-e2e-{os.getpid()}.png")
     desktop.screenshot(shot)
-    on_screen = read_text(shot, panel_rect)
-    if SHOTS:
-        subprocess.run(["cp", shot, os.path.join(SHOTS, f"{desktop.name}-summary.png")], check=True)
-    os.remove(shot)
+    # The window is asked before the screenshot is read, which on a busy
+    # machine can take longer than the pause.
     asked = time.monotonic()
     heard = (w.panel.description, text_of(w.answer), focused(w.button))
     answered_in = time.monotonic() - asked
     still_running = process.poll() is None
+    on_screen = read_text(shot, panel_rect)
+    if SHOTS:
+        subprocess.run(["cp", shot, os.path.join(SHOTS, f"{desktop.name}-summary.png")], check=True)
+    os.remove(shot)
     status = wait_exit(process, 60, "the program did not end after the pause")
     held = time.monotonic() - began
     print(f"during the pause the panel reads {on_screen!r}; the window answered {heard!r} "
