@@ -1,18 +1,21 @@
 // The drill's window on Windows at the DPI the system runs at (the test runs
 // at 192 dpi, twice the design's 96): every control at its designed place
 // scaled by the same factor, every caption fits its control, and all of it
-// inside the client area.
+// inside the client area. The test carries the program's resources (its
+// icon, its manifest), as the program does.
 
 #include "DrillFacts.h"
 #include "UserInput.h"
 #include "forms/Application.h"
 #include "forms/ErrorMessage.h"
+#include "forms/Toolkit.h"
 #include "forms/windows/Native.h"
 #include "mZorbix.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -68,10 +71,9 @@ protected:
         return {Area.right, Area.bottom};
     }
 
-    // The window's client area as the screen shows it now.
-    static std::vector<std::uint32_t> ClientOnScreen()
+    // A window's client area as the screen shows it now: the form's unless told.
+    static std::vector<std::uint32_t> ClientOnScreen(HWND Window = NativeWindow(*Form1))
     {
-        const HWND Window = NativeWindow(*Form1);
         RECT Client;
         GetClientRect(Window, &Client);
         POINT Origin{0, 0};
@@ -112,6 +114,15 @@ protected:
         return Extent;
     }
 };
+
+// The window shows the program's own icon, which the program file carries.
+TEST_F(WindowAtDpi, TheWindowShowsTheProgramsIcon)
+{
+    const auto Shown = reinterpret_cast<HICON>(GetClassLongPtrW(NativeWindow(*Form1), GCLP_HICON));
+    const HICON Own = LoadIconA(GetModuleHandleW(nullptr), TheProgram.Icon.c_str());
+    ASSERT_NE(Own, nullptr);
+    EXPECT_EQ(Shown, Own);
+}
 
 TEST_F(WindowAtDpi, RunsAtTheRequestedDpi)
 {
@@ -195,6 +206,49 @@ TEST_F(WindowAtDpi, EveryCaptionFits)
         // The fonts grew with the DPI: the text is about twice as tall.
         EXPECT_GE(Text.cy, Scaled(11));
     }
+}
+
+// Only the edit boxes are sunken into the form: no other control has a
+// frame of its own around its face.
+TEST_F(WindowAtDpi, OnlyTheEditBoxesHaveAFrame)
+{
+    for (const ControlDescription& D : Form1Description().Controls) {
+        SCOPED_TRACE(D.Name);
+        RECT Outer;
+        RECT Inner;
+        GetWindowRect(NativeControl(Control(D.Name)), &Outer);
+        GetClientRect(NativeControl(Control(D.Name)), &Inner);
+        const bool Framed = Outer.right - Outer.left != Inner.right || Outer.bottom - Outer.top != Inner.bottom;
+        EXPECT_EQ(Framed, D.Kind == ControlKind::Edit);
+    }
+}
+
+// The verdict on the screen is drawn in the panel's font, centred: its ink
+// as wide as that font makes the text, and about as tall.
+TEST_F(WindowAtDpi, ThePanelDrawsItsVerdictInItsFont)
+{
+    Form1->Show();
+    Form1->PnAnzeige->SetCaption(DrillFacts::Right()); // no blank at either end, which has no ink
+    const HWND Panel = NativeControl(*Form1->PnAnzeige);
+    UpdateWindow(Panel);
+    RECT Area;
+    GetClientRect(Panel, &Area);
+    const std::vector<std::uint32_t> Shown = ClientOnScreen(Panel);
+    // Inside the bevel, whatever differs from the face is ink.
+    const std::uint32_t Face = Shown[std::size_t(Area.right) + 1];
+    LONG Left = Area.right, Right = 0, Top = Area.bottom, Bottom = 0;
+    for (LONG Y = 1; Y < Area.bottom - 1; ++Y)
+        for (LONG X = 1; X < Area.right - 1; ++X)
+            if (Shown[std::size_t(Y) * std::size_t(Area.right) + std::size_t(X)] != Face) {
+                Left = std::min(Left, X), Right = std::max(Right, X + 1);
+                Top = std::min(Top, Y), Bottom = std::max(Bottom, Y + 1);
+            }
+    const SIZE Text = LaidOut(*Form1->PnAnzeige, false);
+    EXPECT_LE(Right - Left, Text.cx);
+    EXPECT_GE(Right - Left, Text.cx - Scaled(4));
+    EXPECT_LE(Bottom - Top, Text.cy);
+    EXPECT_GE(Bottom - Top, Text.cy / 2);
+    EXPECT_LE(std::abs((Left + Right) - Area.right), Scaled(2));
 }
 
 TEST_F(WindowAtDpi, MovedToAMonitorOfAnotherDpiTheWindowRescales)
