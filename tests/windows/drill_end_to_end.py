@@ -58,8 +58,9 @@ def wait_exit(process, seconds, complaint):
 
 def start(log=None):
     """Starts the program; with LOG, what it asks of the accessibility
-    property service goes there (Wine traces the calls it cannot serve)."""
-    env = dict(os.environ, WINEDEBUG="fixme+oleacc") if log else None
+    property service goes there (Wine traces the calls it cannot serve), and
+    every exception it raises (Wine lets one in a window procedure pass)."""
+    env = dict(os.environ, WINEDEBUG="fixme+oleacc,warn+seh") if log else None
     process = start_in_wine(PROGRAM, env=env, stderr=log)
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
     activate()
@@ -268,6 +269,11 @@ def whole_drill():
     # The pause's length the drill's own tests pin; here only that the window stays for it.
     if not reads_as(on_screen, fact("summary", 2, 3)) or status != 0 or held < 4.0:
         fail("no summary on the screen, wrong pause or exit code")
+    # A fault Wine let pass would end the program with a crash on Windows.
+    log.seek(0)
+    faults = [line for line in log.read().splitlines() if "EXCEPTION_ACCESS_VIOLATION" in line]
+    if faults:
+        fail(f"the program read or wrote memory it does not own: {faults[0]}")
     # Three verdicts and the summary, each announced once; the bad answers not.
     live.wait_for(lambda _: live.count(w.panel) == 4, "four announcements")
     # Nothing else announced: a new task's factors are read when the pupil comes to them.

@@ -68,7 +68,6 @@ FormWindow::FormWindow(const FormDescription& D, FormEvents& Events)
         SetWindowPos(handle_, nullptr, 0, 0, Scaled(D.Width), Scaled(D.Height),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     font_ = FontFor(fontDesign_, Scaled(fontDesign_.Height));
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 // The controls' windows go with the form's; they let go of them first.
