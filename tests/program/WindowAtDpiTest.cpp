@@ -208,6 +208,37 @@ TEST_F(WindowAtDpi, EveryCaptionFits)
     }
 }
 
+// Wherever no control covers it, the form shows its colour, the system's
+// button face, in every colour scheme.
+TEST_F(WindowAtDpi, TheFormShowsItsColourAroundTheControls)
+{
+    Form1->Show();
+    const HWND Form = NativeWindow(*Form1);
+    RedrawWindow(Form, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT Client;
+    GetClientRect(Form, &Client);
+    const int Width = Client.right, Height = Client.bottom;
+    const std::vector<std::uint32_t> Shown = ClientOnScreen();
+    std::vector<bool> Covered(Shown.size());
+    for (const auto& C : Form1->Controls()) {
+        const TRect R = C->BoundsRect();
+        for (int Y = std::max(R.Top, 0); Y < std::min(R.Top + R.Height, Height); ++Y)
+            for (int X = std::max(R.Left, 0); X < std::min(R.Left + R.Width, Width); ++X)
+                Covered[std::size_t(Y * Width + X)] = true;
+    }
+    const COLORREF Face = GetSysColor(COLOR_BTNFACE);
+    const std::uint32_t Expected = std::uint32_t(GetRValue(Face)) << 16 | std::uint32_t(GetGValue(Face)) << 8
+        | GetBValue(Face);
+    std::size_t Uncovered = 0, Other = 0;
+    for (std::size_t I = 0; I < Shown.size(); ++I)
+        if (!Covered[I]) {
+            ++Uncovered;
+            Other += (Shown[I] & 0xFFFFFF) != Expected;
+        }
+    EXPECT_GT(Uncovered, 0U);
+    EXPECT_EQ(Other, 0U);
+}
+
 // Only the edit boxes are sunken into the form: no other control has a
 // frame of its own around its face.
 TEST_F(WindowAtDpi, OnlyTheEditBoxesHaveAFrame)
