@@ -124,6 +124,22 @@ TEST_F(MainWindow, AClickFocusesAFactorBoxWhichTakesTypingTheDrillIgnores)
     EXPECT_EQ(W.PanelText(), DrillFacts::Right());
 }
 
+// The labels and the panel take no focus: a click on one leaves the
+// answer box with its answer, unchecked.
+TEST_F(MainWindow, AClickOnALabelOrThePanelLeavesTheFocusInTheAnswerBox)
+{
+    DrillWindow W;
+    W.TypeAnswer(std::to_string(W.Product()));
+    for (const ControlDescription& D : Form1Description().Controls) {
+        if (D.Kind != ControlKind::Label && D.Kind != ControlKind::Panel)
+            continue;
+        SCOPED_TRACE(D.Name);
+        UserInput::Click(ControlNamed(D.Name));
+        EXPECT_EQ(W.Focus(), "EdErgebnis");
+        EXPECT_EQ(W.PanelText(), "");
+    }
+}
+
 // Each start seeds from the clock; over many starts a first factor of
 // 14 to 16 would show if the first task used the later range, and both
 // ends of the easier range come up.
