@@ -7,6 +7,7 @@
 // pixels, at any DPI.
 // WindowProbe --live-regions prints the handle of each window that announces
 // a change of its live region, as a screen reader hears of it, until killed.
+// WindowProbe --clipboard prints the clipboard's text as a program pastes it.
 
 #include <windows.h>
 
@@ -165,6 +166,22 @@ int ListenToLiveRegions()
     return 0;
 }
 
+int PrintClipboard()
+{
+    std::string Text;
+    if (OpenClipboard(nullptr)) {
+        if (const HANDLE Data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* Wide = static_cast<const wchar_t*>(GlobalLock(Data))) {
+                Text = Utf8(Wide);
+                GlobalUnlock(Data);
+            }
+        }
+        CloseClipboard();
+    }
+    std::printf("%s\n", Json(Text).c_str());
+    return 0;
+}
+
 struct Search {
     DWORD Thread;
     HWND Box;
@@ -180,6 +197,8 @@ int wmain(int argc, wchar_t** argv)
     }
     if (lstrcmpW(argv[1], L"--live-regions") == 0)
         return ListenToLiveRegions();
+    if (lstrcmpW(argv[1], L"--clipboard") == 0)
+        return PrintClipboard();
     WithNames = argc > 2 && lstrcmpW(argv[2], L"--names") == 0;
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -18,6 +18,7 @@ from drill_facts import FACTS, fact  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from contrast import luminance, pixels  # noqa: E402
 from wine_session import fail, start as start_in_wine, stop_started  # noqa: E402
+import wine_session  # noqa: E402
 
 
 def click(client, rect):
@@ -30,12 +31,16 @@ def shoot(name):
         subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name)], check=True)
 
 
-def panel_text_on_screen(w):
-    """The panel's text as the screen shows it; the panel must stand out as
-    a raised bevel: its edges lighter above and left of its face, darker
-    below and right."""
+def screenshot():
     shot = f"/tmp/zorbix-wine-{os.getpid()}.png"
     subprocess.run(["import", "-window", "root", shot], check=True)
+    return shot
+
+
+def panel_text_on_screen(w, shot):
+    """The panel's text as the screenshot shows it; the panel must stand out
+    as a raised bevel: its edges lighter above and left of its face, darker
+    below and right."""
     x, y, width, height = w.panel["rect"]
     left, top = w.client[0] + x, w.client[1] + y
     text = read_text(shot, (left, top, width, height))
@@ -254,9 +259,11 @@ def whole_drill():
     if during["busy"]:
         fail(f"during the pause the window was too busy to answer ({answered_in:.2f}s)")
     held_up = Window(during)
-    on_screen = panel_text_on_screen(w)
-    shoot("windows-summary.png")
+    shot = screenshot()
+    # Asked before the screenshot is read, which on a busy machine can outlast the pause.
     still_running = process.poll() is None
+    shoot("windows-summary.png")
+    on_screen = panel_text_on_screen(w, shot)
     status = wait_exit(process, 10, "the program did not end after the pause")
     held = time.monotonic() - began
     print(f"during the pause the panel reads {on_screen!r}; the window answered in {answered_in:.2f}s "
@@ -297,6 +304,14 @@ def closed_by_alt_f4():
         fail("not ended at once with exit code 0")
 
 
+def wait_for_clipboard(text, timeout=40):
+    end = time.monotonic() + timeout
+    while wine_session.probe(PROBE, "--clipboard") != text:
+        if time.monotonic() > end:
+            fail("timed out waiting for Wine's clipboard to hold the text")
+        time.sleep(0.05)
+
+
 def other_texts():
     """Text beyond Latin-1 arrives in the box intact, a long one shortened with
     the box's own words whole."""
@@ -305,6 +320,8 @@ def other_texts():
         # Pasted: Wine reads the keyboard map once, so typed characters beyond it get lost.
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=typed, text=True, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Wine hears of the X clipboard's new owner later: paste once it has.
+        wait_for_clipboard(typed)
         xdotool("key", "ctrl+v")
         when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box", timeout=40)
         xdotool("key", "Tab")
@@ -325,15 +342,34 @@ def other_texts():
 
 
 def enter_clicks_the_button():
-    process, w = start()
-    a, b = w.task()
-    xdotool("type", "--delay", "40", str(a * b))
-    xdotool("key", "Tab")
-    when(lambda w: w.panel["text"] == fact("right") and w.button["focused"], "the verdict")
-    xdotool("key", "Return")
-    status = wait_exit(process, 10, "Enter on Beenden did not end the drill")
-    if status != 0:
-        fail(f"exit code {status}")
+    """Enter on "Beenden" clicks it, whether the focus came by Tab, which makes
+    it the default button, or stayed after a click that an error box cut
+    short; Escape there does nothing."""
+    for way in ("Tab", "click", "click, then Escape"):
+        process, w = start()
+        if way == "Tab":
+            a, b = w.task()
+            xdotool("type", "--delay", "40", str(a * b))
+            xdotool("key", "Tab")
+            when(lambda w: w.panel["text"] == fact("right") and w.button["focused"], "the verdict")
+        else:
+            xdotool("type", "--delay", "40", "x")
+            click(w.client, w.button["rect"])
+            expect_box("x")
+            close_box_by_keyboard()
+            when(lambda w: w.button["focused"], "the focus on Beenden after the box")
+        if way == "click, then Escape":
+            xdotool("key", "Escape", "shift+Tab")
+            w = when(lambda w: w.answer["focused"], "the focus back in the answer box after Escape")
+            if w.panel["text"] or process.poll() is not None:
+                fail(f"Escape on Beenden did something: panel {w.panel['text']!r}")
+            xdotool("key", "alt+F4")
+            wait_exit(process, 10, "Alt+F4 did not end the drill")
+            continue
+        xdotool("key", "Return")
+        status = wait_exit(process, 10, f"Enter on Beenden, reached by {way}, did not end the drill")
+        if status != 0:
+            fail(f"exit code {status}")
 
 
 try:
