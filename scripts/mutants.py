@@ -331,11 +331,10 @@ class Copy:
         killed most mutants so far go first, then the quickest."""
         built = set()
         build = self.build(preset)
-        fixtures = self.fixtures.get(preset, {"setup": (), "up": True})
-        if not fixtures["up"]:
-            for name in fixtures["setup"]:
-                run("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", cwd=self.tree)
-            fixtures["up"] = True
+        # A shared session that does not come up kills nothing: the mutant
+        # stays not tried, for --again.
+        if not self.start_fixtures(preset):
+            return "(not tried)"
         for tests in stages:
             for name, target, separate in sorted(tests, key=lambda test: -kills.get(test[0], 0)):
                 if target not in built:
@@ -360,6 +359,20 @@ class Copy:
                     self.stop_fixtures(preset)
                     return name
         return None
+
+    def start_fixtures(self, preset):
+        """What the preset's tests share is set up, if it is not; a second
+        try after a failed one. Whether it is up."""
+        fixtures = self.fixtures.get(preset, {"setup": (), "up": True})
+        for _ in range(2):
+            if fixtures["up"]:
+                return True
+            fixtures["up"] = all(run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$",
+                                     cwd=self.tree) for name in fixtures["setup"])
+            if not fixtures["up"]:
+                fixtures["up"] = True  # so that its remains are taken down
+                self.stop_fixtures(preset)
+        return False
 
     def stop_fixtures(self, preset):
         """What the preset's tests share is taken down; the next test sets it up anew."""
@@ -494,6 +507,7 @@ def main(arguments):
                 done.append(m)
                 kills[m["killed_by"]] = kills.get(m["killed_by"], 0) + 1
                 state = ("listed" if m["equivalent"] else "survived" if m["killed_by"] is None
+                         else "not tried: its tests' shared session did not start" if m["killed_by"] == "(not tried)"
                          else "killed by " + m["killed_by"])
                 print(f"[{len(done)}/{len(mutants)} {(time.monotonic() - began) / 60:.0f} min] "
                       f"{m['file']}:{m['line']}: {m['before']} -> {m['after']}: {state}", flush=True)
@@ -521,7 +535,7 @@ def report(results, listed, seconds, whole_files):
     for name in files + folders:
         mine = [m for m in results if m["file"] == name or (name.endswith("/") and os.path.dirname(m["file"]) + "/" == name)]
         unbuilt = [m for m in mine if m["killed_by"] == "(build)"]
-        scored = [m for m in mine if m not in unbuilt and not m["equivalent"]]
+        scored = [m for m in mine if m not in unbuilt and not m["equivalent"] and m["killed_by"] != "(not tried)"]
         killed = [m for m in scored if m["killed_by"]]
         equivalent = [m for m in mine if m["equivalent"]]
         if name == folders[0]:
@@ -529,8 +543,11 @@ def report(results, listed, seconds, whole_files):
         print(f"{name:<36} {len(killed):>6} / {len(scored):<6} {len(scored) - len(killed):>10}"
               f" {len(equivalent):>8} {len(unbuilt):>15} {sum(m.get('seconds', 0) for m in mine) / 60:>9.0f}")
     survivors = [m for m in results if m["killed_by"] is None and not m["equivalent"]]
-    scored = [m for m in results if m["killed_by"] != "(build)" and not m["equivalent"]]
+    scored = [m for m in results if m["killed_by"] not in ("(build)", "(not tried)") and not m["equivalent"]]
     print(f"\nscore: {len(scored) - len(survivors)} / {len(scored)} killed, in {seconds / 60:.0f} min")
+    untried = [m for m in results if m["killed_by"] == "(not tried)"]
+    if untried:
+        print(f"not tried, as their tests' shared session did not start: {len(untried)} (again with --again)")
     for m in survivors:
         print(f"survived: {key(m)}")
     tried = {m["file"] for m in results} if whole_files else set()
