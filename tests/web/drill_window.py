@@ -54,7 +54,7 @@ class Drill:
         return self.js("const x = document.querySelector('dialog[open]');"
                        "return x && {role: x.getAttribute('role'), name: x.getAttribute('aria-label'),"
                        " text: x.querySelector('p').textContent, buttons: [...x.querySelectorAll('button')]"
-                       ".map(b => b.textContent), stop: !!x.querySelector('[role=img]')}")
+                       ".map(b => b.textContent), stop: x.querySelector('[role=img]')?.getAttribute('aria-label')}")
 
     def box_gone(self):
         """Closed, and the program on its way again: the box leaves the page
@@ -64,7 +64,7 @@ class Drill:
     def expect_box(self, typed):
         box = wait_for(self.box, "the error box")
         expected = {"role": "alertdialog", "name": fact("errorCaption"), "text": fact("notANumber", typed),
-                    "buttons": ["OK"], "stop": True}
+                    "buttons": ["OK"], "stop": fact("errorSign")}
         check(box == expected, f"error box {box}")
         return box
 
