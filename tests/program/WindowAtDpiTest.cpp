@@ -227,8 +227,8 @@ TEST_F(WindowAtDpi, TheFormShowsItsColourAroundTheControls)
                 Covered[std::size_t(Y * Width + X)] = true;
     }
     const COLORREF Face = GetSysColor(COLOR_BTNFACE);
-    const std::uint32_t Expected = std::uint32_t(GetRValue(Face)) << 16 | std::uint32_t(GetGValue(Face)) << 8
-        | GetBValue(Face);
+    const std::uint32_t Expected
+        = std::uint32_t(GetRValue(Face)) << 16 | std::uint32_t(GetGValue(Face)) << 8 | GetBValue(Face);
     std::size_t Uncovered = 0, Other = 0;
     for (std::size_t I = 0; I < Shown.size(); ++I)
         if (!Covered[I]) {
