@@ -370,14 +370,14 @@ class Copy:
             fixtures["up"] = all(run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$",
                                      cwd=self.tree) for name in fixtures["setup"])
             if not fixtures["up"]:
-                fixtures["up"] = True  # so that its remains are taken down
-                self.stop_fixtures(preset)
+                self.stop_fixtures(preset)  # what came up of it
         return False
 
     def stop_fixtures(self, preset):
-        """What the preset's tests share is taken down; the next test sets it up anew."""
+        """What the preset's tests share is taken down, also what came up of
+        a failed start; the next test sets it up anew."""
         fixtures = self.fixtures.get(preset)
-        if not fixtures or not fixtures["up"]:
+        if not fixtures:
             return
         for name in fixtures["cleanup"]:
             run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$", cwd=self.tree)

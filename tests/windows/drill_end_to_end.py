@@ -9,11 +9,12 @@ read back through the Windows API by WindowProbe.exe.
 import json
 import os
 import re
+import shutil
 import subprocess
 import time
 
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-from drill_window import PROBE, PROGRAM, Window, activate, now, probe, when, xdotool  # noqa: E402
+from drill_window import PROBE, PROGRAM, Window, activate, now, probe, wait_for, when, xdotool  # noqa: E402
 from drill_facts import FACTS, fact  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from contrast import luminance, pixels  # noqa: E402
@@ -262,7 +263,8 @@ def whole_drill():
     shot = screenshot()
     # Asked before the screenshot is read, which on a busy machine can outlast the pause.
     still_running = process.poll() is None
-    shoot("windows-summary.png")
+    if SHOTS:
+        shutil.copy(shot, os.path.join(SHOTS, "windows-summary.png"))
     on_screen = panel_text_on_screen(w, shot)
     status = wait_exit(process, 10, "the program did not end after the pause")
     held = time.monotonic() - began
@@ -304,14 +306,6 @@ def closed_by_alt_f4():
         fail("not ended at once with exit code 0")
 
 
-def wait_for_clipboard(text, timeout=40):
-    end = time.monotonic() + timeout
-    while wine_session.probe(PROBE, "--clipboard") != text:
-        if time.monotonic() > end:
-            fail("timed out waiting for Wine's clipboard to hold the text")
-        time.sleep(0.05)
-
-
 def other_texts():
     """Text beyond Latin-1 arrives in the box intact, a long one shortened with
     the box's own words whole."""
@@ -321,7 +315,8 @@ def other_texts():
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=typed, text=True, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Wine hears of the X clipboard's new owner later: paste once it has.
-        wait_for_clipboard(typed)
+        wait_for(lambda held: held == typed, "Wine's clipboard to hold the text", timeout=40,
+                 read=lambda: wine_session.probe(PROBE, "--clipboard"))
         xdotool("key", "ctrl+v")
         when(lambda w: w.answer["text"] == typed, "the pasted text in the answer box", timeout=40)
         xdotool("key", "Tab")

@@ -22,10 +22,11 @@ def probe(*options):
     return wine_session.probe(PROBE, CAPTION, *options)
 
 
-def wait_for(condition, what, timeout=10):
+def wait_for(condition, what, timeout=10, read=probe):
+    """The first reading (of the window, unless told) that meets the condition."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        state = probe()
+        state = read()
         try:
             if condition(state):
                 return state
