@@ -17,5 +17,11 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
 
 builtins.open = line_buffered_open
 sys.argv = ["orca", "--debug-file", log]
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
 with _open("/usr/bin/orca") as script:
-    exec(compile(script.read(), "/usr/bin/orca", "exec"))
+    exec(compile(script.read(), "/usr/bin/orca", "exec"), launcher)
+# Orca refuses to start beside any other Orca of the same user, on any
+# display: tests side by side would silence each other. Each of ours has a
+# session and a bus of its own.
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
