@@ -86,6 +86,7 @@ class Browser:
     def fill_clipboard(self, text): raise NotImplementedError
     def screenshot(self, path): raise NotImplementedError
     def other_tab_and_back(self): raise NotImplementedError
+    def set_page_width(self, width): raise NotImplementedError  # in CSS px, the page 600 high
     def quit(self): raise NotImplementedError
 
     def before_scripts(self, source):
@@ -229,6 +230,10 @@ class Chromium(SeleniumBrowser):
     def cdp(self, command, params):
         return self.d.execute_cdp_cmd(command, params)
 
+    def set_page_width(self, width):
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+
     def fill_clipboard(self, text):
         # The clipboard is the browser's own; Ctrl+V pastes from it as a user's would.
         self.cdp("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -307,6 +312,13 @@ class WebKit(SeleniumBrowser):
 
     def before_scripts(self, source):
         return False
+
+    def set_page_width(self, width):
+        # The window's size is the outer one: what its frame takes is
+        # measured, then added.
+        self.open("about:blank")
+        frame = self.js("return outerWidth - document.documentElement.clientWidth")
+        self.d.set_window_size(width + frame, 600)
 
     def fill_clipboard(self, text):
         # The clipboard of the display the browser is on, filled as another
@@ -396,6 +408,9 @@ class Firefox(Browser):
 
     def other_tab_and_back(self):
         self.f.other_tab_and_back()
+
+    def set_page_width(self, width):
+        self.f.set_viewport(width, 600)
 
     def accessible(self, name, role):
         return bool(self.f.locate_accessible(name, role))

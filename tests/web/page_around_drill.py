@@ -126,8 +126,39 @@ def without_wasm_file(site_folder):
         shutil.rmtree(folder)
 
 
+def page_width_for_window(b, url):
+    """The narrowest page on which the window stands at its described place,
+    with the page's margin on either side: read off the window the page draws."""
+    b.open(url)
+    left = wait_for(lambda: b.js(WINDOWS_SEEN + ".map((f) => f.getBoundingClientRect().left)[0]"),
+                    "the window, before the program runs")
+    margin = left - fact("outer")["left"]
+    return round(left + fact("outer")["width"] + margin)
+
+
+def not_drawn_without_room(site_folder):
+    """On a page a pixel too narrow for the window at its described place,
+    the page draws none before the program runs: the program's would stand
+    elsewhere, and the window would jump as it started."""
+    site = Site(site_folder, held=("pZorbix.wasm",))
+    b = open_browser(ENGINE)
+    try:
+        width = page_width_for_window(b, site.url) - 1
+        b.set_page_width(width)
+        b.open(site.url)
+        check(b.js("return document.documentElement.clientWidth") == width, "the page's width")
+        check(not b.js(WINDOWS_SEEN), f"a window drawn by the page {width} px wide")
+        site.release()
+        Drill(b)
+        print(f"a page of {width} px, a pixel too narrow: no window before the program's own")
+    finally:
+        b.quit()
+        site.stop()
+
+
 def wasm_held(site_folder):
-    """A .wasm that does not come: the page shows the window at once, as the
+    """A .wasm that does not come, on a page just wide enough for the window
+    at its described place: the page shows the window at once, as the
     program will; after a few seconds it says in the window's place that the
     drill is still loading, and nothing about not starting; once the .wasm
     comes, the drill starts in that very window and the sentence goes. The
@@ -136,6 +167,7 @@ def wasm_held(site_folder):
     site = Site(site_folder, held=("pZorbix.wasm",))
     b = open_browser(ENGINE)
     try:
+        b.set_page_width(page_width_for_window(b, site.url))
         b.open(site.url)
         before = wait_for(lambda: b.js(ELEMENTS_SEEN), "the window, before the program runs", 4)
         title = b.js("return document.title")
@@ -191,6 +223,7 @@ def main():
         policy_in_force(page, "the single page")
         without_wasm_file(SITE)
         wasm_held(SITE)
+        not_drawn_without_room(SITE)
         wasm_typed_wrongly(SITE)
         engine = ENGINES[ENGINE]
         if engine.can_switch_off_wasm:
