@@ -180,8 +180,11 @@ def close_box(site):
 def accessibility(site):
     with drill_page(site.url) as (d, w):
         w.keys(str(w.product()), Keys.TAB)
+        # The window is named by its caption, its runs of blanks made one
+        # as every accessible name is.
         expected = {"Erster Faktor": "textbox", "Zweiter Faktor": "textbox", "Ergebnis": "textbox",
-                    fact("button"): "button", "Anzeige": "status", "Schließen": "button"}
+                    fact("button"): "button", "Anzeige": "status", "Schließen": "button",
+                    " ".join(fact("caption").split()): "group"}
         for name, role in expected.items():
             check(d.accessible(name, role), f"no {role} named {name!r}")
         if d.can_read_live_regions:
