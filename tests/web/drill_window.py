@@ -90,6 +90,11 @@ def check(condition, what):
         raise AssertionError(what)
 
 
+WATCH_ERRORS = ("window.zorbixErrors = [];"
+                "addEventListener('error', (e) => window.zorbixErrors.push(String(e.message)), true);"
+                "addEventListener('unhandledrejection', (e) => window.zorbixErrors.push(String(e.reason)));")
+
+
 @contextlib.contextmanager
 def drill_page(engine, url, touch_screen=None):
     """A fresh browser showing the drill at url; on a touch screen of (width, height) if asked."""
@@ -98,8 +103,14 @@ def drill_page(engine, url, touch_screen=None):
         print("in", b.describe())
         drill_page.told = True
     try:
+        # A script's error in an event handler passes without a word: the
+        # pupil sees only that something did not happen.
+        watched = b.before_scripts(WATCH_ERRORS)
         b.open(url)
         yield b, Drill(b)
+        if watched:
+            errors = b.js("return window.zorbixErrors")
+            check(not errors, f"errors in the page's scripts: {errors}")
     finally:
         b.quit()
 
