@@ -24,6 +24,8 @@ void Paste(const std::string& Text);
 void Click(TControl& Control);
 void PressMouse(TControl& Control);
 void ReleaseMouse(TControl& Control);
+// At (X, Y) of the form's client area, in the design's pixels.
+void ClickForm(TForm& Form, int X, int Y);
 
 // Another window takes the activation, then the form gets it back; false
 // where either never happened.

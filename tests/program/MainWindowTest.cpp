@@ -124,8 +124,8 @@ TEST_F(MainWindow, AClickFocusesAFactorBoxWhichTakesTypingTheDrillIgnores)
     EXPECT_EQ(W.PanelText(), DrillFacts::Right());
 }
 
-// The labels and the panel take no focus: a click on one leaves the
-// answer box with its answer, unchecked.
+// The labels, the panel and the window's own background take no focus: a
+// click on one leaves the answer box with its answer, unchecked.
 TEST_F(MainWindow, AClickOnALabelOrThePanelLeavesTheFocusInTheAnswerBox)
 {
     DrillWindow W;
@@ -138,6 +138,12 @@ TEST_F(MainWindow, AClickOnALabelOrThePanelLeavesTheFocusInTheAnswerBox)
         EXPECT_EQ(W.Focus(), "EdErgebnis");
         EXPECT_EQ(W.PanelText(), "");
     }
+    // The client area's corner, where the design puts no control.
+    for (const ControlDescription& D : Form1Description().Controls)
+        ASSERT_TRUE(D.Left > 2 || D.Top > 2) << D.Name;
+    UserInput::ClickForm(W.Form(), 2, 2);
+    EXPECT_EQ(W.Focus(), "EdErgebnis");
+    EXPECT_EQ(W.PanelText(), "");
 }
 
 // Each start seeds from the clock; over many starts a first factor of

@@ -46,6 +46,10 @@ def perform(browser, request):
     elif kind in ("click", "press", "release"):
         element = browser.find(f'[data-zorbix="{request["element"]}"]')
         {"click": browser.click, "press": browser.press, "release": browser.release}[kind](element)
+    elif kind == "clickForm":
+        client = browser.find(f'[data-zorbix="{request["element"]}"] .zorbix-client')
+        left, top = browser.js("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]", client)
+        browser.pointer("mouse", round(left + request["x"]), round(top + request["y"]), "pointerDown", "pointerUp")
     elif kind == "close":
         browser.click(browser.find(f'[data-zorbix="{request["element"]}"] .zorbix-close'))
     elif kind == "away":

@@ -138,6 +138,13 @@ void UserInput::ReleaseMouse(TControl& Control)
         QTest::mouseRelease(WindowOf(Control), Qt::LeftButton, {}, CentreInWindow(Control));
 }
 
+void UserInput::ClickForm(TForm& Form, int X, int Y)
+{
+    QWidget* Widget = NativeWindow(Form);
+    QTest::mouseClick(Widget->window()->windowHandle(), Qt::LeftButton, {},
+                      Widget->mapTo(Widget->window(), QPoint(X, Y)));
+}
+
 bool UserInput::SwitchAwayAndBack(TForm& Form)
 {
     QWidget Other;

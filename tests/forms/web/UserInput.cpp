@@ -149,6 +149,12 @@ void UserInput::ReleaseMouse(TControl& Control)
     Perform(OnControl("release", Control));
 }
 
+void UserInput::ClickForm(TForm& Form, int X, int Y)
+{
+    Perform("{\"kind\": \"clickForm\", \"element\": " + std::to_string(NativeWindow(Form))
+            + ", \"x\": " + std::to_string(X) + ", \"y\": " + std::to_string(Y) + "}");
+}
+
 bool UserInput::SwitchAwayAndBack(TForm&)
 {
     Perform("{\"kind\": \"away\"}");

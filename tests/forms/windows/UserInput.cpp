@@ -91,16 +91,22 @@ void Stroke(const KeyStroke& S)
     Settle();
 }
 
-void Mouse(TControl& Control, DWORD Flags)
+// At a point of the screen.
+void Mouse(POINT At, DWORD Flags)
 {
-    RECT R;
-    GetWindowRect(NativeControl(Control), &R);
-    SetCursorPos((R.left + R.right) / 2, (R.top + R.bottom) / 2);
+    SetCursorPos(At.x, At.y);
     INPUT In{};
     In.type = INPUT_MOUSE;
     In.mi.dwFlags = Flags;
     SendInput(1, &In, sizeof In);
     Settle();
+}
+
+void Mouse(TControl& Control, DWORD Flags)
+{
+    RECT R;
+    GetWindowRect(NativeControl(Control), &R);
+    Mouse(POINT{(R.left + R.right) / 2, (R.top + R.bottom) / 2}, Flags);
 }
 
 } // namespace
@@ -155,6 +161,16 @@ void UserInput::PressMouse(TControl& Control)
 void UserInput::ReleaseMouse(TControl& Control)
 {
     Mouse(Control, MOUSEEVENTF_LEFTUP);
+}
+
+void UserInput::ClickForm(TForm& Form, int X, int Y)
+{
+    const HWND Window = NativeWindow(Form);
+    const int Dpi = static_cast<int>(GetDpiForWindow(Window));
+    POINT At{MulDiv(X, Dpi, 96), MulDiv(Y, Dpi, 96)};
+    ClientToScreen(Window, &At);
+    Mouse(At, MOUSEEVENTF_LEFTDOWN);
+    Mouse(At, MOUSEEVENTF_LEFTUP);
 }
 
 bool UserInput::SwitchAwayAndBack(TForm& Form)
