@@ -105,8 +105,14 @@ def action_key(site):
         check(selected_answer(w) and w.value("Ergebnis") == "abc", "after the error box")
         check(w.panel() == fact("wrong", product) and (w.value("Erster Faktor"), w.value("Zweiter Faktor")) == task,
               "the bad answer changed the task or the panel")
+        # A keyboard attached to the tablet: Tab on to the button, whose
+        # Enter is its click, as everywhere.
+        w.keys(str(w.product()), Keys.TAB)
+        check(w.focus() == fact("button"), f"Tab led to {w.focus()!r}")
+        w.keys(Keys.RETURN)
+        wait_for(lambda: w.panel() == fact("summary", 2, 3), "the summary after Enter on the button")
         print("tablet: the keyboard's Enter hands in a right, a wrong and a bad answer; the answer box keeps the "
-              "focus, its text selected")
+              "focus, its text selected; on the button it ends the drill")
 
 
 def main():
