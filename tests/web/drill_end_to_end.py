@@ -162,6 +162,22 @@ def tab_order_and_boxes_closed_by_click(site):
         print("Shift+Tab keeps to the window's tab order; after a box closed by a click, one Space ends")
 
 
+def press_held_through_the_box(site):
+    # The press on the button raises the box and is held while Enter closes
+    # it; let go beside the button, it is no click, and the next click is.
+    with drill_page(site.url) as (d, w):
+        w.keys("abc")
+        d.press(w.button())
+        w.expect_box("abc")
+        w.keys(Keys.RETURN)
+        w.box_gone()
+        d.release(d.find(".zorbix-label"))
+        check(w.panel() == "", f"the press let go beside the button clicked it: {w.panel()!r}")
+        w.click(w.button())
+        wait_for(lambda: w.panel() == fact("summary", 0, 0), "the summary after the next click")
+        print("a press held through the box and let go beside the button: no click; the next click ends")
+
+
 def close_box(site):
     with drill_page(site.url) as (d, w):
         w.keys("abc")
@@ -253,6 +269,7 @@ def main():
         whole_drill(site)
         tab_order_and_boxes_closed_by_click(site)
         press_that_keeps_no_focus(site)
+        press_held_through_the_box(site)
         close_box(site)
         accessibility(site)
     finally:
