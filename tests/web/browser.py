@@ -57,7 +57,10 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         if os.path.basename(self.path.split("?")[0]) in self.held:
             self.released.wait()
-        super().do_GET()
+        try:
+            super().do_GET()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # a page the browser left while its request was held
 
     def log_message(self, *args):
         pass

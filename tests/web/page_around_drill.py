@@ -126,12 +126,16 @@ def without_wasm_file(site_folder):
         shutil.rmtree(folder)
 
 
-def page_width_for_window(b, url):
-    """The narrowest page on which the window stands at its described place,
-    with the page's margin on either side: read off the window the page draws."""
+def window_left_on_wide_page(b, url):
+    """Where the window the page draws stands on a page with room for it."""
     b.open(url)
-    left = wait_for(lambda: b.js(WINDOWS_SEEN + ".map((f) => f.getBoundingClientRect().left)[0]"),
+    return wait_for(lambda: b.js(WINDOWS_SEEN + ".map((f) => f.getBoundingClientRect().left)[0]"),
                     "the window, before the program runs")
+
+
+def page_width_for_window(left):
+    """The narrowest page on which the window stands at its described place,
+    with the page's margin on either side, from where it stands on a wide one."""
     margin = left - fact("outer")["left"]
     return round(left + fact("outer")["width"] + margin)
 
@@ -143,14 +147,22 @@ def not_drawn_without_room(site_folder):
     site = Site(site_folder, held=("pZorbix.wasm",))
     b = open_browser(ENGINE)
     try:
-        width = page_width_for_window(b, site.url) - 1
+        wide_left = window_left_on_wide_page(b, site.url)
+        width = page_width_for_window(wide_left) - 1
         b.set_page_width(width)
         b.open(site.url)
         check(b.js("return document.documentElement.clientWidth") == width, "the page's width")
         check(not b.js(WINDOWS_SEEN), f"a window drawn by the page {width} px wide")
         site.release()
         Drill(b)
-        print(f"a page of {width} px, a pixel too narrow: no window before the program's own")
+        # The program's window moves left by the pixel the page lacks, and
+        # keeps the page's margin on the right.
+        left, right = b.js(WINDOWS_SEEN + ".map((f) => [f.getBoundingClientRect().left,"
+                                          " f.getBoundingClientRect().right])[0]")
+        margin = wide_left - fact("outer")["left"]
+        check((left, right) == (wide_left - 1, width - margin), f"the window stands from {left} to {right} px")
+        print(f"a page of {width} px, a pixel too narrow: no window before the program's own, which stands a "
+              "pixel to the left")
     finally:
         b.quit()
         site.stop()
@@ -167,7 +179,7 @@ def wasm_held(site_folder):
     site = Site(site_folder, held=("pZorbix.wasm",))
     b = open_browser(ENGINE)
     try:
-        b.set_page_width(page_width_for_window(b, site.url))
+        b.set_page_width(page_width_for_window(window_left_on_wide_page(b, site.url)))
         b.open(site.url)
         before = wait_for(lambda: b.js(ELEMENTS_SEEN), "the window, before the program runs", 4)
         title = b.js("return document.title")
