@@ -113,6 +113,10 @@ def whole_drill(site):
         again = d.find("a.zorbix-again")
         again_text = w.js("return arguments[0].textContent", again)
         check("Kleiner Zorbix Multiplikation" in again_text, f"the way back: {again_text!r}")
+        # With the program's icon above its name, as on a home screen.
+        icon = w.js("const i = arguments[0].querySelector('img'); return i && i.complete && i.naturalWidth > 0"
+                    " && i.src === document.querySelector('link[rel=icon]').href", again)
+        check(icon, "the way back shows no icon")
 
         # Started again: from zero, the focus in the answer box.
         w.click(again)
@@ -120,7 +124,8 @@ def whole_drill(site):
         check(w.focus() == "Ergebnis" and w.panel() == "", "the new run")
         w.keys(str(w.product() + 1), Keys.TAB, Keys.SPACE)
         wait_for(lambda: w.panel() == fact("summary", 0, 1), "the new run's summary")
-        print(f"whole drill: summary held {held:.2f} s, then the window went; started again from zero")
+        print(f"whole drill: summary held {held:.2f} s, then the window went; started again from zero by the way "
+              "back, with its icon")
 
 
 def press_that_keeps_no_focus(site):
