@@ -133,11 +133,15 @@ def window_left_on_wide_page(b, url):
                     "the window, before the program runs")
 
 
+def page_margin(left):
+    """The room the page leaves around the window, from where it stands on a wide page."""
+    return left - fact("outer")["left"]
+
+
 def page_width_for_window(left):
     """The narrowest page on which the window stands at its described place,
     with the page's margin on either side, from where it stands on a wide one."""
-    margin = left - fact("outer")["left"]
-    return round(left + fact("outer")["width"] + margin)
+    return round(left + fact("outer")["width"] + page_margin(left))
 
 
 def not_drawn_without_room(site_folder):
@@ -159,8 +163,8 @@ def not_drawn_without_room(site_folder):
         # keeps the page's margin on the right.
         left, right = b.js(WINDOWS_SEEN + ".map((f) => [f.getBoundingClientRect().left,"
                                           " f.getBoundingClientRect().right])[0]")
-        margin = wide_left - fact("outer")["left"]
-        check((left, right) == (wide_left - 1, width - margin), f"the window stands from {left} to {right} px")
+        check((left, right) == (wide_left - 1, width - page_margin(wide_left)),
+              f"the window stands from {left} to {right} px")
         print(f"a page of {width} px, a pixel too narrow: no window before the program's own, which stands a "
               "pixel to the left")
     finally:
