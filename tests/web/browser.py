@@ -8,6 +8,7 @@ Firefox through WebDriver BiDi. Every key and click is real input.
 import atexit
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -76,6 +77,7 @@ class Browser:
     can_touch = True
     can_read_live_regions = True
     can_be_coarse = True  # a touch screen's coarse pointer, for the page's media queries
+    can_switch_pointer = False  # from a mouse's fine pointer to a coarse one while the page runs
     can_switch_off_wasm = True
     can_switch_off_scripts = True
     can_force_colours = True  # a high-contrast theme's colours in place of the page's
@@ -90,6 +92,7 @@ class Browser:
     def screenshot(self, path): raise NotImplementedError
     def other_tab_and_back(self): raise NotImplementedError
     def set_page_width(self, width): raise NotImplementedError  # in CSS px, the page 600 high
+    def switch_pointer(self, coarse): raise NotImplementedError
     def quit(self): raise NotImplementedError
 
     def before_scripts(self, source):
@@ -107,8 +110,9 @@ class Browser:
         self.chord(Keys.CONTROL, "v")
         wait_for(lambda: self.js("return window.zorbixPasted"), "the pasted text in the page", 60)
 
-    def pointer(self, kind, x, y, *steps):
-        """A mouse or touch pointer to (x, y) of the viewport, then pointerDown/pointerUp."""
+    def pointer(self, kind, x, y, *steps, button=0):
+        """A mouse or touch pointer to (x, y) of the viewport, then pointerDown/pointerUp
+        of that button (0 the main one, 2 the right one)."""
         raise NotImplementedError
 
     def accessible(self, name, role):
@@ -124,6 +128,9 @@ class Browser:
 
     def click(self, element):
         self.pointer("mouse", *self.at(element), "pointerDown", "pointerUp")
+
+    def right_click(self, element):
+        self.pointer("mouse", *self.at(element), "pointerDown", "pointerUp", button=2)
 
     def press(self, element):
         self.pointer("mouse", *self.at(element), "pointerDown")
@@ -167,11 +174,12 @@ class SeleniumBrowser(Browser):
     def chord(self, modifier, key):
         ActionChains(self.d).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
-    def pointer(self, kind, x, y, *steps):
+    def pointer(self, kind, x, y, *steps, button=0):
         actions = ActionBuilder(self.d, mouse=PointerInput(kind, kind))
         actions.pointer_action.move_to_location(x, y)
         for step in steps:
-            {"pointerDown": actions.pointer_action.pointer_down, "pointerUp": actions.pointer_action.pointer_up}[step]()
+            {"pointerDown": actions.pointer_action.pointer_down,
+             "pointerUp": actions.pointer_action.pointer_up}[step](button=button)
         actions.perform()
 
     def screenshot(self, path):
@@ -189,10 +197,16 @@ class SeleniumBrowser(Browser):
 
 class Chromium(SeleniumBrowser):
     name = "Chromium"
+    can_switch_pointer = True
 
-    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None, sharp=False):
+    def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None, sharp=False, trace=()):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
+        if trace:
+            # The performance trace of these categories, read by trace_events().
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+            options.add_experimental_option("perfLoggingPrefs", {
+                "traceCategories": ",".join(trace), "enableNetwork": False, "enablePage": False})
         profile = tempfile.mkdtemp(prefix="zorbix-chromium-")
         # Gone with the test, once the browser that used it has quit.
         atexit.register(shutil.rmtree, profile, True)
@@ -233,9 +247,22 @@ class Chromium(SeleniumBrowser):
     def cdp(self, command, params):
         return self.d.execute_cdp_cmd(command, params)
 
+    def trace_events(self):
+        """The trace's events since the last call (the driver starts a new trace)."""
+        events = []
+        for entry in self.d.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Tracing.dataCollected":
+                events.append(message["params"])
+        return events
+
     def set_page_width(self, width):
         self.cdp("Emulation.setDeviceMetricsOverride",
                  {"width": width, "height": 600, "deviceScaleFactor": 1, "mobile": False})
+
+    def switch_pointer(self, coarse):
+        # Touch input in place of the mouse: the page's pointer is coarse.
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": coarse, "maxTouchPoints": 5})
 
     def fill_clipboard(self, text):
         # The clipboard is the browser's own; Ctrl+V pastes from it as a user's would.
@@ -397,10 +424,10 @@ class Firefox(Browser):
             {"type": "keyDown", "value": modifier}, {"type": "keyDown", "value": key},
             {"type": "keyUp", "value": key}, {"type": "keyUp", "value": modifier}]}])
 
-    def pointer(self, kind, x, y, *steps):
+    def pointer(self, kind, x, y, *steps, button=0):
         self.f.perform([{"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
                          "actions": [{"type": "pointerMove", "x": x, "y": y}] +
-                                    [{"type": step, "button": 0} for step in steps]}])
+                                    [{"type": step, "button": button} for step in steps]}])
 
     def fill_clipboard(self, text):
         # The page may write the clipboard in answer to a user's action.
