@@ -22,6 +22,8 @@ void Type(const std::string& Text);
 void Paste(const std::string& Text);
 
 void Click(TControl& Control);
+// With the mouse's right button, as for a context menu.
+void RightClick(TControl& Control);
 void PressMouse(TControl& Control);
 void ReleaseMouse(TControl& Control);
 // At (X, Y) of the form's client area, in the design's pixels.

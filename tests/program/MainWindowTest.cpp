@@ -146,6 +146,21 @@ TEST_F(MainWindow, AClickOnALabelOrThePanelLeavesTheFocusInTheAnswerBox)
     EXPECT_EQ(W.PanelText(), "");
 }
 
+// The right button is for a context menu: on the button it neither takes
+// the focus, which would check the answer, nor clicks, which would end the
+// drill.
+TEST_F(MainWindow, ARightClickOnTheButtonLeavesTheFocusInTheAnswerBox)
+{
+    DrillWindow W;
+    W.TypeAnswer(std::to_string(W.Product()));
+    UserInput::RightClick(*W.Form().BtEnde);
+    UserInput::ProcessMessages();
+    EXPECT_EQ(W.Focus(), "EdErgebnis");
+    EXPECT_EQ(W.PanelText(), "");
+    UserInput::Click(*W.Form().BtEnde);
+    EXPECT_EQ(W.PanelText(), DrillFacts::Summary(1, 1));
+}
+
 // Each start seeds from the clock; over many starts a first factor of
 // 14 to 16 would show if the first task used the later range, and both
 // ends of the easier range come up.

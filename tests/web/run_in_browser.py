@@ -43,9 +43,10 @@ def perform(browser, request):
         browser.keys(request["text"])
     elif kind == "paste":
         browser.paste(request["text"])
-    elif kind in ("click", "press", "release"):
+    elif kind in ("click", "rightClick", "press", "release"):
         element = browser.find(f'[data-zorbix="{request["element"]}"]')
-        {"click": browser.click, "press": browser.press, "release": browser.release}[kind](element)
+        {"click": browser.click, "rightClick": browser.right_click, "press": browser.press,
+         "release": browser.release}[kind](element)
     elif kind == "clickForm":
         client = browser.find(f'[data-zorbix="{request["element"]}"] .zorbix-client')
         left, top = browser.js("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]", client)

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVariant>
@@ -70,6 +71,37 @@ protected:
         QPushButton::keyPressEvent(Event);
     }
 };
+
+// Qt gives the focus to what any mouse button presses; a button takes it,
+// as on Windows, only from the main one: the others are for a context menu,
+// and a focus moved to the button would check the answer. Qt hands out the
+// focus before the press reaches the widget, but after the press has
+// reached the widget's window, which is where it is held back.
+class ButtonFocusByMainButtonOnly : public QObject {
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        const bool Press = Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick;
+        if (!Press || !Watched->isWindowType())
+            return false;
+        const auto* Mouse = static_cast<QMouseEvent*>(Event);
+        auto* Button = dynamic_cast<PushButton*>(QApplication::widgetAt(Mouse->globalPosition().toPoint()));
+        if (Button && Mouse->button() != Qt::LeftButton) {
+            const Qt::FocusPolicy Policy = Button->focusPolicy();
+            Button->setFocusPolicy(static_cast<Qt::FocusPolicy>(Policy & ~Qt::ClickFocus));
+            QMetaObject::invokeMethod(
+                Button, [Button, Policy] { Button->setFocusPolicy(Policy); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+void WatchPressesOnButtons()
+{
+    static ButtonFocusByMainButtonOnly Watch;
+    qApp->removeEventFilter(&Watch);
+    qApp->installEventFilter(&Watch);
+}
 
 QLabel* NewCaptionLabel(QWidget* Parent)
 {
@@ -148,6 +180,7 @@ std::unique_ptr<ControlPeer> NewControlPeer(ControlKind Kind, ControlEvents& Eve
     case ControlKind::Edit:
         return std::make_unique<WidgetPeer>(new EditBox(Events, Parent), false);
     case ControlKind::Button: {
+        WatchPressesOnButtons();
         auto* Button = new PushButton(Parent);
         QObject::connect(Button, &QPushButton::clicked, Button, [&Events] { Events.Clicked(); });
         return std::make_unique<WidgetPeer>(Button, false);

@@ -34,14 +34,20 @@ mergeInto(LibraryManager.library, {
             });
         } else if (kind === 2) {
             element.type = "button";
-            element.addEventListener("click", () => Z.call("zorbix_clicked", [Z.idOf(element)]));
-            // The press takes the focus, and so checks what it leaves (Safari,
-            // and Firefox on a Mac, would leave it where it was); the browser
-            // must not move it again once an error box holds it.
+            // The main button's press takes the focus, and so checks what it
+            // leaves (Safari, and Firefox on a Mac, would leave it where it
+            // was); the browser must not move it again once an error box holds
+            // it. The other buttons' are for a context menu: the focus stays,
+            // and their release clicks nothing (WebKitGTK would click).
+            let mainPress = false;
             element.addEventListener("mousedown", (event) => {
-                if (event.button !== 0) return;
-                element.focus();
+                mainPress = event.button === 0;
                 event.preventDefault();
+                if (mainPress) element.focus();
+            });
+            // A click from the keyboard has no press (its detail is 0).
+            element.addEventListener("click", (event) => {
+                if (mainPress || event.detail === 0) Z.call("zorbix_clicked", [Z.idOf(element)]);
             });
         } else {
             // Only shows things: a press on it leaves the focus where it is.

@@ -122,6 +122,11 @@ void UserInput::Click(TControl& Control)
     ReleaseMouse(Control);
 }
 
+void UserInput::RightClick(TControl& Control)
+{
+    QTest::mouseClick(WindowOf(Control), Qt::RightButton, {}, CentreInWindow(Control));
+}
+
 void UserInput::PressMouse(TControl& Control)
 {
     if (UserInput::Queued::Active())

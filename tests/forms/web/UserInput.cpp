@@ -139,6 +139,11 @@ void UserInput::Click(TControl& Control)
     Perform(OnControl("click", Control));
 }
 
+void UserInput::RightClick(TControl& Control)
+{
+    Perform(OnControl("rightClick", Control));
+}
+
 void UserInput::PressMouse(TControl& Control)
 {
     Perform(OnControl("press", Control));

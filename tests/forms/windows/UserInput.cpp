@@ -153,6 +153,12 @@ void UserInput::Click(TControl& Control)
     ReleaseMouse(Control);
 }
 
+void UserInput::RightClick(TControl& Control)
+{
+    Mouse(Control, MOUSEEVENTF_RIGHTDOWN);
+    Mouse(Control, MOUSEEVENTF_RIGHTUP);
+}
+
 void UserInput::PressMouse(TControl& Control)
 {
     Mouse(Control, MOUSEEVENTF_LEFTDOWN);
