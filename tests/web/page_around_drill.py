@@ -145,31 +145,41 @@ def page_width_for_window(left):
 
 
 def not_drawn_without_room(site_folder):
-    """On a page a pixel too narrow for the window at its described place,
-    the page draws none before the program runs: the program's would stand
-    elsewhere, and the window would jump as it started."""
-    site = Site(site_folder, held=("pZorbix.wasm",))
-    b = open_browser(ENGINE)
+    """On a page too narrow for the window at its described place, the page
+    draws none before the program runs: the program's would stand elsewhere,
+    and the window would jump as it started. The program's window keeps the
+    page's margin on the right: on a page a pixel too narrow it moves left
+    by that pixel; on one narrower than the window it is scaled down to
+    keep the margin on the left too."""
+    site, b = Site(site_folder, held=("pZorbix.wasm",)), open_browser(ENGINE)
     try:
         wide_left = window_left_on_wide_page(b, site.url)
-        width = page_width_for_window(wide_left) - 1
-        b.set_page_width(width)
-        b.open(site.url)
-        check(b.js("return document.documentElement.clientWidth") == width, "the page's width")
-        check(not b.js(WINDOWS_SEEN), f"a window drawn by the page {width} px wide")
-        site.release()
-        Drill(b)
-        # The program's window moves left by the pixel the page lacks, and
-        # keeps the page's margin on the right.
-        left, right = b.js(WINDOWS_SEEN + ".map((f) => [f.getBoundingClientRect().left,"
-                                          " f.getBoundingClientRect().right])[0]")
-        check((left, right) == (wide_left - 1, width - page_margin(wide_left)),
-              f"the window stands from {left} to {right} px")
-        print(f"a page of {width} px, a pixel too narrow: no window before the program's own, which stands a "
-              "pixel to the left")
     finally:
         b.quit()
         site.stop()
+    margin = page_margin(wide_left)
+    rows = {"a pixel too narrow": (page_width_for_window(wide_left) - 1, wide_left - 1),
+            # Where every engine's window can be that narrow.
+            "narrower than the window": (500, margin)}
+    for what, (width, left_expected) in rows.items():
+        site = Site(site_folder, held=("pZorbix.wasm",))
+        b = open_browser(ENGINE)
+        try:
+            b.set_page_width(width)
+            b.open(site.url)
+            check(b.js("return document.documentElement.clientWidth") == width, f"{what}: the page's width")
+            check(not b.js(WINDOWS_SEEN), f"{what}: a window drawn by the page {width} px wide")
+            site.release()
+            Drill(b)
+            left, right = b.js(WINDOWS_SEEN + ".map((f) => [f.getBoundingClientRect().left,"
+                                              " f.getBoundingClientRect().right])[0]")
+            check(abs(left - left_expected) < 0.01 and abs(right - (width - margin)) < 0.01,
+                  f"{what}: the window stands from {left} to {right} px on a page {width} px wide")
+            print(f"a page {what} ({width} px): no window before the program's own, which stands from {left:g} "
+                  f"to {right:g} px")
+        finally:
+            b.quit()
+            site.stop()
 
 
 def wasm_held(site_folder):

@@ -115,6 +115,23 @@ def action_key(site):
               "focus, its text selected; on the button it ends the drill")
 
 
+def pointer_switched(site):
+    # A laptop folded into a tablet: its mouse gives way to a finger while
+    # the drill runs, and the window fits itself to a finger at once, as
+    # wide as the page; and back to its place once the mouse is back.
+    with drill_page(site.url) as (d, w):
+        placed = w.js(LAYOUT)["window"]
+        d.switch_pointer(True)
+        wide = wait_for(lambda: (lambda got: got["window"]["width"] >= 0.9 * got["size"][0] and got)(w.js(LAYOUT)),
+                        "the window fitted to a finger")["window"]
+        d.switch_pointer(False)
+        wait_for(lambda: w.js(LAYOUT)["window"] == placed, "the window back at its place")
+        w.keys(str(w.product()), Keys.TAB)
+        wait_for(lambda: w.panel() == fact("right"), "the right answer checked after the pointer changed")
+        print(f"the pointer switched: the window {placed['width']:.0f} px wide, then {wide['width']:.0f} px, "
+              "then as before")
+
+
 def main():
     engine = ENGINES[ENGINE]
     if not engine.can_be_coarse:
@@ -126,6 +143,10 @@ def main():
         for kind, screen in SCREENS.items():
             layout(site, kind, screen)
         action_key(site)
+        if engine.can_switch_pointer:
+            pointer_switched(site)
+        else:
+            print(f"{engine.name}'s driver cannot switch the pointer while the page runs: left out")
     finally:
         site.stop()
     print("PASS")
