@@ -96,10 +96,10 @@ protected:
     }
 };
 
+// Once for each application: Qt installs a filter once however often asked.
 void WatchPressesOnButtons()
 {
     static ButtonFocusByMainButtonOnly Watch;
-    qApp->removeEventFilter(&Watch);
     qApp->installEventFilter(&Watch);
 }
 

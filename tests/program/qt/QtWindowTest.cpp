@@ -63,6 +63,7 @@ private slots:
     void ErrorBoxFitsTheScreenOverItsWindow();
     void SummaryOnScreenDuringThePause();
     void CancelledPressDrawnUp();
+    void BoxLeftKeepsNoSelection();
 };
 
 void QtWindowTest::WindowAsDesigned()
@@ -234,6 +235,22 @@ void QtWindowTest::CancelledPressDrawnUp()
     QCOMPARE(Boxes.Count(), 1);
     QTRY_VERIFY(W.Form().BtEnde->Focused());
     QVERIFY(!qobject_cast<QPushButton*>(Widget(W.Form().BtEnde))->isDown());
+}
+
+// Only the box with the focus shows what typing would replace: the one it
+// left lets its selection go, as a Windows edit box hides its own.
+void QtWindowTest::BoxLeftKeepsNoSelection()
+{
+    DrillWindow W;
+    auto* Factor = qobject_cast<QLineEdit*>(Widget(W.Form().EdZahl2));
+    W.TypeAnswer(std::to_string(W.Product()));
+    UserInput::Click(*W.Form().EdZahl2);
+    UserInput::Press(UserInput::Key::Home);
+    UserInput::Press(UserInput::Key::ShiftEnd);
+    QVERIFY(Factor->hasSelectedText());
+    UserInput::Click(*W.Form().EdZahl1);
+    QVERIFY(W.Form().EdZahl1->Focused());
+    QVERIFY(!Factor->hasSelectedText());
 }
 
 QTEST_MAIN(QtWindowTest)
