@@ -192,6 +192,12 @@ def close_box(site):
         time.sleep(0.3)
         check(not w.box() and w.focus() == "Ergebnis", f"after another tab: box {w.box()}, focus {w.focus()}")
         close = d.find('.zorbix-close[aria-label="Schließen"]')
+        # A press on the close box let go beside it closes nothing, and the
+        # focus stays where it was.
+        d.press(close)
+        d.release(d.find(".zorbix-label"))
+        check(not w.box() and w.focus() == "Ergebnis" and not w.window_gone(),
+              f"after a press on the close box let go beside it: box {w.box()}, focus {w.focus()}")
         w.click(close)
         wait_for(w.window_gone, "the window to close", timeout=2)
         check(not w.box() and w.panel() in ("", None), "the pending answer was checked")
