@@ -345,9 +345,8 @@ class WebKit(SeleniumBrowser):
 
     def set_page_width(self, width):
         # The window's size is the outer one: what its frame takes is
-        # measured, then added.
-        self.open("about:blank")
-        frame = self.js("return outerWidth - document.documentElement.clientWidth")
+        # measured on the page it shows, then added.
+        frame = self.js("return outerWidth - innerWidth")
         self.d.set_window_size(width + frame, 600)
 
     def fill_clipboard(self, text):

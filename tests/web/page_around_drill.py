@@ -150,7 +150,8 @@ def not_drawn_without_room(site_folder):
     and the window would jump as it started. The program's window keeps the
     page's margin on the right: on a page a pixel too narrow it moves left
     by that pixel; on one narrower than the window it is scaled down to
-    keep the margin on the left too."""
+    keep the margin on the left too; once the page is wide enough again, it
+    is back at its place."""
     site, b = Site(site_folder, held=("pZorbix.wasm",)), open_browser(ENGINE)
     try:
         wide_left = window_left_on_wide_page(b, site.url)
@@ -175,8 +176,12 @@ def not_drawn_without_room(site_folder):
                                               " f.getBoundingClientRect().right])[0]")
             check(abs(left - left_expected) < 0.01 and abs(right - (width - margin)) < 0.01,
                   f"{what}: the window stands from {left} to {right} px on a page {width} px wide")
+            # Made wide enough again, the page has the window back at its place.
+            b.set_page_width(page_width_for_window(wide_left))
+            wait_for(lambda: b.js(WINDOWS_SEEN + ".map((f) => f.getBoundingClientRect().left)[0]") == wide_left,
+                     f"{what}: the window back at its place on a page wide enough again")
             print(f"a page {what} ({width} px): no window before the program's own, which stands from {left:g} "
-                  f"to {right:g} px")
+                  f"to {right:g} px; at its place once the page is wide enough again")
         finally:
             b.quit()
             site.stop()
