@@ -39,7 +39,7 @@ KINDS = {
 
 def started_page(browser):
     return browser.js("const a = document.querySelectorAll('.zorbix-form input');"
-                          "return a.length > 2 && !!a[0].value && !!a[1].value && document.activeElement === a[2]")
+                      "return a.length > 2 && !!a[0].value && !!a[1].value && document.activeElement === a[2]")
 
 
 def trace(site, warm):

@@ -126,11 +126,15 @@ def without_wasm_file(site_folder):
         shutil.rmtree(folder)
 
 
+def window_left(b):
+    """Where the window on the page stands, if there is one."""
+    return b.js(WINDOWS_SEEN + ".map((f) => f.getBoundingClientRect().left)[0]")
+
+
 def window_left_on_wide_page(b, url):
     """Where the window the page draws stands on a page with room for it."""
     b.open(url)
-    return wait_for(lambda: b.js(WINDOWS_SEEN + ".map((f) => f.getBoundingClientRect().left)[0]"),
-                    "the window, before the program runs")
+    return wait_for(lambda: window_left(b), "the window, before the program runs")
 
 
 def page_margin(left):
@@ -178,7 +182,7 @@ def not_drawn_without_room(site_folder):
                   f"{what}: the window stands from {left} to {right} px on a page {width} px wide")
             # Made wide enough again, the page has the window back at its place.
             b.set_page_width(page_width_for_window(wide_left))
-            wait_for(lambda: b.js(WINDOWS_SEEN + ".map((f) => f.getBoundingClientRect().left)[0]") == wide_left,
+            wait_for(lambda: window_left(b) == wide_left,
                      f"{what}: the window back at its place on a page wide enough again")
             print(f"a page {what} ({width} px): no window before the program's own, which stands from {left:g} "
                   f"to {right:g} px; at its place once the page is wide enough again")

@@ -121,9 +121,13 @@ def pointer_switched(site):
     # wide as the page; and back to its place once the mouse is back.
     with drill_page(site.url) as (d, w):
         placed = w.js(LAYOUT)["window"]
+
+        def fitted_to_finger():
+            got = w.js(LAYOUT)
+            return got["window"]["width"] >= 0.9 * got["size"][0] and got["window"]
+
         d.switch_pointer(True)
-        wide = wait_for(lambda: (lambda got: got["window"]["width"] >= 0.9 * got["size"][0] and got)(w.js(LAYOUT)),
-                        "the window fitted to a finger")["window"]
+        wide = wait_for(fitted_to_finger, "the window fitted to a finger")
         d.switch_pointer(False)
         wait_for(lambda: w.js(LAYOUT)["window"] == placed, "the window back at its place")
         w.keys(str(w.product()), Keys.TAB)
