@@ -351,9 +351,15 @@ class WebKit(SeleniumBrowser):
 
     def fill_clipboard(self, text):
         # The clipboard of the display the browser is on, filled as another
-        # program would.
-        subprocess.run(["xclip", "-selection", "clipboard", "-loops", "1"], input=text.encode(), check=True,
-                       env={**os.environ, "DISPLAY": self.x.display}, timeout=5)
+        # program would. xclip holds it in a process of its own, which takes
+        # it only after this one has returned: until it has, a paste gets
+        # what the clipboard held before. It holds the text until the next.
+        display = {**os.environ, "DISPLAY": self.x.display}
+        data = text.encode()
+        subprocess.run(["xclip", "-selection", "clipboard"], input=data, check=True, stdout=subprocess.DEVNULL,
+                       env=display, timeout=5)
+        wait_for(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, env=display,
+                                        timeout=5).stdout == data, "the clipboard to hold the text")
 
     def undo(self):
         # WebKitGTK keeps the undo history, but leaves the key to the shell:

@@ -91,7 +91,7 @@ def whole_drill(site):
         w.keys(Keys.RETURN)
         w.box_gone()
         d.release(w.button())
-        time.sleep(0.3)
+        w.settled()
         check(w.panel() == fact("right") and w.focus() == fact("button"), f"after the held press: {w.panel()!r}")
 
         # Space: the summary on the screen through the pause, in which typed
@@ -113,10 +113,11 @@ def whole_drill(site):
         again = d.find("a.zorbix-again")
         again_text = w.js("return arguments[0].textContent", again)
         check("Kleiner Zorbix Multiplikation" in again_text, f"the way back: {again_text!r}")
-        # With the program's icon above its name, as on a home screen.
-        icon = w.js("const i = arguments[0].querySelector('img'); return i && i.complete && i.naturalWidth > 0"
-                    " && i.src === document.querySelector('link[rel=icon]').href", again)
-        check(icon, "the way back shows no icon")
+        # With the program's icon above its name, as on a home screen, once
+        # the browser has it.
+        wait_for(lambda: w.js("const i = arguments[0].querySelector('img'); return i && i.complete &&"
+                              " i.naturalWidth > 0 && i.src === document.querySelector('link[rel=icon]').href",
+                              again), "the way back's icon")
 
         # Started again: from zero, the focus in the answer box.
         w.click(again)
@@ -189,7 +190,7 @@ def close_box(site):
         # The page losing the focus to another tab is no exit: no check, and
         # coming back finds the focus where it was.
         d.other_tab_and_back()
-        time.sleep(0.3)
+        w.settled()
         check(not w.box() and w.focus() == "Ergebnis", f"after another tab: box {w.box()}, focus {w.focus()}")
         close = d.find('.zorbix-close[aria-label="Schließen"]')
         # A press on the close box let go beside it closes nothing, and the

@@ -56,6 +56,14 @@ class Drill:
                        " text: x.querySelector('p').textContent, buttons: [...x.querySelectorAll('button')]"
                        ".map(b => b.textContent), stop: x.querySelector('[role=img]')?.getAttribute('aria-label')}")
 
+    def settled(self):
+        """Once the page has done what the last input led to, so that what did
+        not happen can be told: a frame drawn since, then a task of its own,
+        and no handler of the program still running."""
+        wait_for(lambda: self.js("return new Promise((done) => requestAnimationFrame(() =>"
+                                 " setTimeout(() => done(!window.Zorbix.busy), 0)))"),
+                 "the page to finish with the input")
+
     def box_gone(self):
         """Closed, and the program on its way again: the box leaves the page
         only once the focus is back where the user moved it."""
