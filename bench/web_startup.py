@@ -10,6 +10,7 @@ and the bytes the site transfers, gzip-compressed.
 
 import gzip
 import os
+import re
 import statistics
 import sys
 import tempfile
@@ -66,6 +67,23 @@ def floor_page(site, folder):
         b.quit()
     with open(os.path.join(folder, "floor.html"), "w", encoding="utf-8") as page:
         page.write(html)
+    one_script_page(html, folder)
+
+
+def one_script_page(html, folder):
+    """The same page, its task written by one script that also registers the
+    site's service worker: an offline app's least, behind the same worker.
+    Firefox runs such a script after its first paint when a worker serves it,
+    however short; that is its floor for a later visit."""
+    names = [NAMES["EdZahl1"], NAMES["EdZahl2"]]
+    empty = html
+    for name in names:
+        empty = re.sub(r'(<input[^>]*aria-label="' + re.escape(name) + r'"[^>]*?) value="[^"]*"', r"\1", empty)
+    script = "".join(f"document.querySelector('input[aria-label=\"{name}\"]').value = '7';" for name in names)
+    with open(os.path.join(folder, "floor-script.js"), "w", encoding="utf-8") as code:
+        code.write(script + "navigator.serviceWorker.register('service-worker.js');\n")
+    with open(os.path.join(folder, "floor-script.html"), "w", encoding="utf-8") as page:
+        page.write(empty.replace("</body>", '<script src="floor-script.js"></script></body>'))
 
 
 def first_paint(engine, url, warm):
@@ -114,7 +132,8 @@ def main():
 
 def measure(engine, site):
     """The runs alternate between the pages, so that both meet the same machine."""
-    times = {(page, warm): [] for page in ("index.html", "floor.html") for warm in (False, True)}
+    pages = ("index.html", "floor.html") + (("floor-script.html",) if engine == "firefox" else ())
+    times = {(page, warm): [] for page in pages for warm in (False, True)}
     for _ in range(RUNS):
         for page, warm in times:
             times[(page, warm)].append(first_paint(engine, site.url + page, warm))
@@ -130,6 +149,11 @@ def report(engine, times):
             print(f"  {label:34} {median[(page, False)]:8.1f} {median[(page, True)]:8.1f}")
         ratio = [median[("index.html", w)] / median[("floor.html", w)] for w in (False, True)]
         print(f"  {'  ratio (target: at most ' + str(TARGET) + ')':34} {ratio[0]:8.2f} {ratio[1]:8.2f}")
+        if ("floor-script.html", True) in median:
+            later = median[("floor-script.html", True)]
+            print(f"  {'  one-script page behind the worker':34} {median[('floor-script.html', False)]:8.1f}"
+                  f" {later:8.1f}")
+            print(f"  {'  ratio, later visit, to it':34} {'':8} {median[('index.html', True)] / later:8.2f}")
 
 
 if __name__ == "__main__":

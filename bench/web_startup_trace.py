@@ -52,8 +52,10 @@ def trace(site, warm):
             controlled_by_service_worker(browser)
             browser.reload()
         wait_for(lambda: started_page(browser), "the task")
-        # The paint after the start is in the trace once the next frame is.
-        browser.js("return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)))")
+        # The paint after the start is in the trace once a frame after it is:
+        # the next one may be the one with the task.
+        browser.js("return new Promise((done) => requestAnimationFrame(() =>"
+                   " requestAnimationFrame(() => setTimeout(done, 0))))")
         return browser.trace_events()
     finally:
         browser.quit()
