@@ -14,7 +14,7 @@ import subprocess
 import time
 
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-from drill_window import PROBE, PROGRAM, Window, activate, now, probe, wait_for, when, xdotool  # noqa: E402
+from drill_window import PROBE, PROGRAM, Window, activate, probe, wait_for, when, xdotool  # noqa: E402
 from drill_facts import FACTS, fact  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from contrast import luminance, pixels  # noqa: E402
@@ -176,10 +176,14 @@ def whole_drill():
     # A right answer, left with Tab; Enter first submits nothing.
     xdotool("type", "--delay", "40", str(a * b))
     xdotool("key", "Return")
-    time.sleep(0.3)
-    w = now()
-    if w.panel["text"] or w.task() != (a, b) or not w.answer["focused"] or process.poll() is not None:
+    # Keys are taken in order: once a digit typed after Enter is in the
+    # box, Enter has been handled.
+    xdotool("type", "0")
+    w = when(lambda w: w.answer["text"] != str(a * b) or w.panel["text"], "the digit after Enter")
+    if w.answer["text"] != f"{a * b}0" or w.panel["text"] or w.task() != (a, b) or not w.answer["focused"]:
         fail("Enter in the answer box did something")
+    xdotool("key", "BackSpace")
+    when(lambda w: w.answer["text"] == str(a * b), "the digit after Enter taken back")
     xdotool("key", "Tab")
     w = when(lambda w: w.panel["text"] == fact("right") and w.button["focused"], "the right verdict")
     live.wait_for(lambda _: live.count(w.panel) == 1, "the verdict announced")
@@ -189,9 +193,8 @@ def whole_drill():
     w = when(lambda w: w.answer["focused"], "the focus back in the answer box")
     a, b = w.task()
     xdotool("type", "--delay", "40", str(a * b + 1))
-    w = now()
-    if w.answer["text"] != str(a * b + 1):
-        fail(f"typing did not replace the old answer: {w.answer['text']!r}")
+    # The old answer was selected: typing replaces it.
+    when(lambda w: w.answer["text"] == str(a * b + 1), "the typed answer in place of the old one")
     xdotool("key", "shift+Tab")
     wrong = fact("wrong", a * b)
     w = when(lambda w: w.panel["text"] == wrong and w.button["focused"], "the wrong verdict")

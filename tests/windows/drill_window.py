@@ -64,10 +64,6 @@ class Window:
         return next((c for c in self.state["window"]["controls"] if c["focused"]), None)
 
 
-def now():
-    return Window(probe())
-
-
 def when(condition, what, timeout=10):
     return Window(wait_for(lambda s: condition(Window(s)), what, timeout))
 
