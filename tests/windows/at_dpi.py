@@ -41,7 +41,6 @@ def at(dpi):
             process.kill()
             fail(f"no window at {dpi} dpi")
         time.sleep(0.1)
-    time.sleep(0.5)
     window = state["window"]
     outer, panel = FACTS["outer"], FACTS["places"]["PnAnzeige"]
     size = window["rect"][2:]
@@ -54,6 +53,7 @@ def at(dpi):
     window_id = subprocess.run(["xdotool", "search", "--name", f"^{FACTS['caption']}$"], check=True,
                                capture_output=True, text=True).stdout.split()[0]
     if SHOTS:
+        time.sleep(0.5)  # for the picture alone: the window drawn whole
         subprocess.run(["import", "-frame", "-window", window_id, os.path.join(SHOTS, f"windows-{dpi}dpi.png")],
                        check=True)
     subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
