@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstLetterCase{"Arabic presentation form B", "\xEF\xB9\xB0", true},
                     FirstLetterCase{"beyond the first plane", "\xF0\x90\xA0\x80", true},
                     FirstLetterCase{"Adlam", "\xF0\x9E\xA4\x80", true},
+                    FirstLetterCase{"N'Ko, from the last two-byte lead", "\xDF\x8A", true},
                     FirstLetterCase{"Arabic-Indic digit nine", "\xD9\xA9" "a", false},
                     FirstLetterCase{"extended Arabic-Indic digit", "\xDB\xB0" "a", false},
                     FirstLetterCase{"A", "A" + Shin, false}, FirstLetterCase{"Z", "Z" + Shin, false},
