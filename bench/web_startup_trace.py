@@ -2,7 +2,8 @@
 """Where the wait for the first task goes, from Chromium's performance trace,
 cold (a new browser) and warm (a reload), with the CPU slowed down: each task
 of at least 2 ms on the page's main thread from navigation to the frame
-painted after the program's start, and what its time went to.
+painted after the program's start, and what its time went to; and when the
+files it loaded had come in.
     web_startup_trace.py SITE-FOLDER [SLOWDOWN] [RUNS]   (default 4 times slower, 3 runs: the median one shown)"""
 
 import collections
@@ -35,6 +36,10 @@ KINDS = {
     "V8.GCFinalizeMC": "garbage collection", "BlinkGC.AtomicPhase": "garbage collection",
     "LocalWindowProxy::Initialize": "new document", "DocumentLoader::CommitNavigation": "new document",
 }
+# Each file the page loaded, by when its response had come in, on the page's
+# clock (from its navigation, as the trace's times are).
+ARRIVED = ("return performance.getEntriesByType('resource')"
+           ".map((e) => [e.name.split('/').pop(), e.responseEnd]).sort((a, b) => a[1] - b[1])")
 
 
 def started_page(browser):
@@ -56,7 +61,7 @@ def trace(site, warm):
         # the next one may be the one with the task.
         browser.js("return new Promise((done) => requestAnimationFrame(() =>"
                    " requestAnimationFrame(() => setTimeout(done, 0))))")
-        return browser.trace_events()
+        return browser.trace_events(), browser.js(ARRIVED)
     finally:
         browser.quit()
 
@@ -95,16 +100,18 @@ def contains(event, name):
 
 
 def run(site, warm):
-    events = trace(site, warm)
+    events, arrived = trace(site, warm)
     tasks, zero, start = main_thread_tasks(events)
     program = next(t for t in tasks if t["ts"] <= start["ts"] <= t["ts"] + t["dur"])
     painted = next(t for t in tasks if t["ts"] > program["ts"] and contains(t, "PrePaint"))
-    return tasks, zero, program, painted
+    return tasks, zero, program, painted, arrived
 
 
-def report(label, tasks, zero, program, painted):
+def report(label, tasks, zero, program, painted, arrived):
     end = painted["ts"] + painted["dur"]
     print(f"{label}: the frame after the program's start painted {(end - zero) / 1000:.1f} ms after navigation")
+    files = [f"{name} {at:.0f}" for name, at in arrived if at * 1000 <= end - zero]
+    print(f"  in by then (ms): {', '.join(files)}")
     for task in tasks:
         if task["ts"] > end:
             break
