@@ -239,8 +239,9 @@ def whole_drill():
     xdotool("type", "--delay", "40", "x")
     click(w.client, w.button["rect"])
     expect_box("x")
-    w = close_box_by_keyboard()
-    time.sleep(0.5)
+    # The click came before the key that closed the box: a late click would
+    # start the summary before Space does, and the pause below would end early.
+    close_box_by_keyboard()
     w = when(lambda w: w.button["focused"], "the focus on Beenden")
     if w.button["pushed"] or w.button["captured"] or w.panel["text"] != fact("right") or process.poll() is not None:
         fail(f"after the box: {json.dumps(w.button)}, panel {w.panel['text']!r}")
@@ -251,11 +252,13 @@ def whole_drill():
     typed = w.answer["text"]
     began = time.monotonic()
     xdotool("key", "space")
-    time.sleep(0.5)
+    when(lambda w: w.panel["text"] == fact("summary", 2, 3), "the summary on the panel")
     xdotool("type", "--delay", "40", "9")
     click(w.client, w.answer["rect"])
     xdotool("type", "--delay", "40", "9")
     xdotool("key", "alt+F4")
+    # Nothing tells from outside when Wine has queued those keys, and a
+    # window that took them would show them only then: a grace period.
     time.sleep(0.5)
     asked = time.monotonic()
     during = probe("--names")
