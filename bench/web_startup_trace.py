@@ -100,11 +100,17 @@ def contains(event, name):
 
 
 def run(site, warm):
-    events, arrived = trace(site, warm)
-    tasks, zero, start = main_thread_tasks(events)
-    program = next(t for t in tasks if t["ts"] <= start["ts"] <= t["ts"] + t["dur"])
-    painted = next(t for t in tasks if t["ts"] > program["ts"] and contains(t, "PrePaint"))
-    return tasks, zero, program, painted, arrived
+    # Now and then the driver hands over a trace without its last frame;
+    # such a run says nothing of the frame with the task, and is made again.
+    for _ in range(3):
+        events, arrived = trace(site, warm)
+        tasks, zero, start = main_thread_tasks(events)
+        program = next(t for t in tasks if t["ts"] <= start["ts"] <= t["ts"] + t["dur"])
+        painted = next((t for t in tasks if t["ts"] > program["ts"] and contains(t, "PrePaint")), None)
+        if painted:
+            return tasks, zero, program, painted, arrived
+        print("a trace without the frame after the start: run again", file=sys.stderr)
+    sys.exit("three traces in a row without the frame after the start")
 
 
 def report(label, tasks, zero, program, painted, arrived):
