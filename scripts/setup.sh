@@ -39,12 +39,18 @@ packages=(
     gcovr
     # test: reading the window through the accessibility bus
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
+    # test: the release built twice under every variation Debian's reprotest
+    # makes (file order through disorderfs, another user through sudo, a
+    # locale that is not the first build's)
+    reprotest disorderfs sudo locales
 )
 
 # The linter of the page's JavaScript comes from npm, so Node.js is needed:
 # the machine's own if it has one, Debian's otherwise.
 command -v npm >/dev/null || packages+=(nodejs npm)
 
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -53,10 +59,22 @@ for package in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The second build of the reproducibility check runs as a user of its own,
+# reads its folder through FUSE, and speaks Estonian, reprotest's other locale.
+if ! getent passwd zorbix-reproducible >/dev/null; then
+    $sudo adduser --quiet --system --group --no-create-home --home /nonexistent zorbix-reproducible
+fi
+# Containers may hand out /dev/fuse to root alone; Debian's kernel gives
+# every user read and write, which FUSE needs for an unprivileged mount.
+if [ -c /dev/fuse ] && [ "$(stat -c %a /dev/fuse)" != 666 ]; then
+    $sudo chmod 0666 /dev/fuse
+fi
+if ! locale -a | grep -qx et_EE.utf8; then
+    $sudo localedef -i et_EE -f UTF-8 et_EE.UTF-8
 fi
 
 # The npm packages, at the versions in package-lock.json: the linter, which

@@ -4,7 +4,7 @@
 # fuzzing run of the number conversion; then the Windows program, cross-built,
 # and its tests under Wine; then the program for the web browser, and its
 # tests in Chromium, WebKit and Firefox; and last, the release built twice
-# to the same bytes.
+# to the same bytes, the second time with everything reprotest can vary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -29,6 +29,6 @@ for preset in test asan fuzz windows web; do
     run "$preset build" scripts/build.sh "$preset"
     run "$preset tests" ctest --preset "$preset"
 done
-# The release, built twice in two folders: the same bytes in every file.
+# The release, built twice by reprotest: the same bytes in every file.
 run "release" tests/packaging/release-reproducible.sh
 exit $status
