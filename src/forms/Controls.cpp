@@ -36,10 +36,17 @@ void TControl::SetTextBuf(const std::string& Value)
 {
     peer_->SetText(Value);
     TextChanged();
+    parent_.ControlTextChanged(*this);
+}
+
+std::string TControl::SpokenWords() const
+{
+    return accessibleName_.empty() ? GetTextBuf() : accessibleName_;
 }
 
 void TControl::ApplyDesign(const ControlDescription& D)
 {
+    accessibleName_ = D.AccessibleName;
     peer_->SetAccessibleName(D.AccessibleName);
     if (D.Font)
         peer_->SetFont(*D.Font);
@@ -54,8 +61,10 @@ void TControl::ApplyDesign(const ControlDescription& D)
 void TControl::FocusMovedTo(ControlPeer* To, FocusCause Cause)
 {
     TControl* Next = parent_.ControlOf(To);
-    if (Next && Next != this)
+    if (Next && Next != this) {
+        parent_.FocusMovedWithin();
         ExitedTo(*Next, Cause);
+    }
 }
 
 TEdit::TEdit(std::string Name, TForm& Parent) : TControl(std::move(Name), Parent, ControlKind::Edit) {}

@@ -28,6 +28,10 @@ public:
 
     // Place, font, tab stop and accessible name, as described.
     void ApplyDesign(const ControlDescription& Description);
+    // What the control says when it names another: its accessible name if
+    // it has one, else what it shows; an edit box's text always, as it is
+    // the value a reader takes from a box within a label.
+    virtual std::string SpokenWords() const;
 
     // The window system's side of the control, for its implementation.
     ControlPeer& Peer() const { return *peer_; }
@@ -46,6 +50,7 @@ private:
 
     TForm& parent_;
     std::unique_ptr<ControlPeer> peer_;
+    std::string accessibleName_;
 };
 
 class TEdit : public TControl {
@@ -55,6 +60,8 @@ public:
     void SetText(const std::string& Value) { SetTextBuf(Value); }
 
     TNotifyEvent OnExit; // the focus moved from here to another control of the form
+
+    std::string SpokenWords() const override { return Text(); }
 
 protected:
     void ExitedTo(TControl& Next, FocusCause Cause) override;

@@ -49,6 +49,26 @@ TControl* TForm::ControlOf(const ControlPeer* Peer) const
     return Found == controls_.end() ? nullptr : Found->get();
 }
 
+TControl* TForm::FindControl(const std::string& Name) const
+{
+    const auto Found = std::find_if(controls_.begin(), controls_.end(),
+                                    [&Name](const auto& Control) { return Control->Name() == Name; });
+    return Found == controls_.end() ? nullptr : Found->get();
+}
+
+void TForm::ControlTextChanged(const TControl& Changed)
+{
+    if (labels_)
+        labels_->Follow(Changed);
+}
+
+void TForm::FocusMovedWithin()
+{
+    if (described_)
+        peer_->SetAccessibleDescription(std::string());
+    described_ = false;
+}
+
 // Window systems report every activation; the form reports only the first,
 // when the first tab stop takes the focus unless the user already chose.
 void TForm::Activated()

@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "Controls.h"
 #include "FormDescription.h"
+#include "LabelRelations.h"
 #include "runtime/Exceptions.h"
 
 #include <functional>
@@ -60,6 +61,12 @@ public:
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
     // The control whose window that is, if it is one of this form's.
     TControl* ControlOf(const ControlPeer* Peer) const;
+    TControl* FindControl(const std::string& Name) const;
+    // What a control shows changed: the names it gives others follow.
+    void ControlTextChanged(const TControl& Changed);
+    // The user moved on from the first control: the window's description
+    // has been heard, and is not said again when the window comes back.
+    void FocusMovedWithin();
 
     // The window system's side of the form, for its implementation.
     FormPeer& Peer() const { return *peer_; }
@@ -78,7 +85,9 @@ private:
 
     std::unique_ptr<FormPeer> peer_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    std::unique_ptr<LabelRelations> labels_; // once every control is there
     TControl* firstTabStop_ = nullptr;
+    bool described_ = false;
     bool activated_ = false;
 };
 

@@ -31,6 +31,9 @@ struct ControlDescription {
     std::string OnExit; // names of published methods
     std::string OnClick;
     std::string AccessibleName; // what a screen reader calls the control
+    // Controls whose words name this one instead, in this order; the own
+    // name stays while one of them says nothing.
+    std::vector<std::string> LabelledBy;
 };
 
 enum class SystemColour { ButtonFace };
@@ -46,6 +49,9 @@ struct FormDescription {
     FontDescription Font;
     int PixelsPerInch = 96;
     std::string OnActivate;
+    // The label whose caption a screen reader gives as the window's
+    // description, once, when the window appears.
+    std::string DescribedBy;
     std::vector<ControlDescription> Controls; // in creation order
 };
 

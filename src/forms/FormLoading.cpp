@@ -102,4 +102,13 @@ void TForm::Load(const FormDescription& Description, const std::vector<Published
             firstTabStop_ = Place.Control;
     }
     peer_->SetTabOrder(Ordered);
+
+    labels_ = std::make_unique<LabelRelations>(Description, *this);
+    if (!Description.DescribedBy.empty()) {
+        const TControl* Describing = FindControl(Description.DescribedBy);
+        if (!Describing)
+            throw EFormError(Description.Name + ": beschrieben von " + Description.DescribedBy + ", das es nicht gibt");
+        peer_->SetAccessibleDescription(Describing->GetTextBuf());
+        described_ = true;
+    }
 }

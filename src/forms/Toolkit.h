@@ -88,6 +88,8 @@ public:
     virtual void SetTabOrder(const std::vector<ControlPeer*>& Ordered) = 0;
 
     virtual std::string Caption() const = 0;
+    // What a screen reader says of the window once, as it appears.
+    virtual void SetAccessibleDescription(const std::string& Text) = 0;
     // Shows the window and activates it.
     virtual void Show() = 0;
     // Paints the whole window, controls included, on screen before returning.

@@ -20,6 +20,7 @@ const FormDescription& Form1Description()
         .Font = FormFont,
         .PixelsPerInch = 96,
         .OnActivate = "FormActivate",
+        .DescribedBy = "LbErklaerung",
         .Controls = {
             {.Name = "LbMal", .Kind = ControlKind::Label,
              .Left = 152, .Top = 32, .Width = 28, .Height = 20,
@@ -47,7 +48,9 @@ const FormDescription& Form1Description()
             {.Name = "EdErgebnis", .Kind = ControlKind::Edit,
              .Left = 368, .Top = 24, .Width = 137, .Height = 21,
              .TabOrder = 2, .TabStop = true, .OnExit = "Ergebnis",
-             .AccessibleName = "Ergebnis"},
+             .AccessibleName = "Ergebnis",
+             // The task, as a pupil reads it aloud.
+             .LabelledBy = {"EdZahl1", "LbMal", "EdZahl2", "LbGleich"}},
             {.Name = "BtEnde", .Kind = ControlKind::Button,
              .Left = 24, .Top = 152, .Width = 193, .Height = 41,
              .Caption = "Beenden",

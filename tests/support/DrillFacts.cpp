@@ -113,3 +113,8 @@ std::string DrillFacts::SpokenName(const std::string& Control)
 {
     return Value(Control, Value("spokenNames"));
 }
+
+std::string DrillFacts::SpokenTask(const std::string& First, const std::string& Second)
+{
+    return First + " " + SpokenName("LbMal") + " " + Second + " " + SpokenName("LbGleich");
+}

@@ -31,5 +31,8 @@ std::string NotANumber(const std::string& Typed);
 std::string ErrorCaption();
 // What a screen reader calls the control of that name.
 std::string SpokenName(const std::string& Control);
+// The answer box's name while it has a task: the factors and signs as a
+// pupil reads them aloud.
+std::string SpokenTask(const std::string& First, const std::string& Second);
 
 } // namespace DrillFacts

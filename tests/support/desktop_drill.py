@@ -22,7 +22,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from drill_facts import FACTS, fact
+from drill_facts import FACTS, fact, spoken_task
 from screen_text import read_text, reads_as
 
 CAPTION = FACTS["caption"]
@@ -68,6 +68,14 @@ def find(root, role, name=None):
         if found:
             return found
     return None
+
+
+def find_answer(root):
+    """The answer box: named by its task once it has one, by its own name before."""
+    factors = find(root, "text", NAMES["EdZahl1"]), find(root, "text", NAMES["EdZahl2"])
+    if None in factors:
+        return None
+    return find(root, "text", spoken_task(*(text_of(f) for f in factors))) or find(root, "text", NAMES["EdErgebnis"])
 
 
 def application():
@@ -122,7 +130,7 @@ class Window:
         frame = find(app, "frame", CAPTION)
         self.zahl1 = find(frame, "text", NAMES["EdZahl1"])
         self.zahl2 = find(frame, "text", NAMES["EdZahl2"])
-        self.answer = find(frame, "text", NAMES["EdErgebnis"])
+        self.answer = find_answer(frame)
         self.button = find(frame, "push button", NAMES["BtEnde"])
         self.panel = find(frame, "label", NAMES["PnAnzeige"])
         for control, label in ((self.zahl1, "EdZahl1"), (self.zahl2, "EdZahl2"), (self.answer, "EdErgebnis"),
@@ -131,7 +139,10 @@ class Window:
                 fail("no control named " + NAMES[label])
 
     def task(self):
-        return int(text_of(self.zahl1)), int(text_of(self.zahl2))
+        task = int(text_of(self.zahl1)), int(text_of(self.zahl2))
+        if self.answer.name != spoken_task(*task):
+            fail(f"the answer box is named {self.answer.name!r} for the task {task}")
+        return task
 
     def announced(self):
         return sum(1 for e in events if e[0].endswith("accessible-description") and e[1] == self.panel)
@@ -259,7 +270,7 @@ def whole_drill(program, desktop):
 def closed_by_desktop(program, desktop):
     """Closed by the window manager with a bad answer pending: at once, no box."""
     process, app = start(program)
-    answer = find(app, "text", NAMES["EdErgebnis"])
+    answer = find_answer(app)
     wait_for(lambda: focused(answer), "the focus in the answer box")
     # A size the user gives the window stays when it is moved: the designed
     # one is set once. Where the desktop can tell (X11).

@@ -14,3 +14,10 @@ def fact(key, *values):
     for number, value in enumerate(values, 1):
         text = text.replace(f"%{number}", str(value))
     return text
+
+
+def spoken_task(first, second):
+    """The answer box's name while it has a task: the factors and signs as a
+    pupil reads them aloud."""
+    names = FACTS["spokenNames"]
+    return f"{first} {names['LbMal']} {second} {names['LbGleich']}"

@@ -43,10 +43,11 @@ times_spoken() {
     spoken | grep -cF -- "$1" || true
 }
 
-# spoken_within TEXT SECONDS: whether TEXT is spoken within SECONDS
-spoken_within() {
+# spoken_within_pattern PATTERN SECONDS: whether an utterance matching the
+# extended regular expression PATTERN is spoken within SECONDS
+spoken_within_pattern() {
     for _ in $(seq $(($2 * 10))); do
-        [ "$(times_spoken "$1")" -ge 1 ] && return 0
+        spoken | grep -qE -- "$1" && return 0
         sleep 0.1
     done
     return 1
@@ -79,11 +80,6 @@ spoken_name() {
         "$(dirname "${BASH_SOURCE[0]}")" "$1"
 }
 
-# task_product: the product of the task on the screen, as read over the bus
-task_product() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/task_on_bus.py"
-}
-
 # spoken_again TEXT: until TEXT is spoken once more than it was at the last
 # `heard_so_far TEXT`
 heard_so_far() {
@@ -93,54 +89,93 @@ spoken_again() {
     wait_spoken "$1" $((HEARD_BEFORE + 1))
 }
 
+# task_heard ENTRY-ROLE: the pattern of the answer box as it is announced,
+# named by its task ("7 mal 8 gleich text."): the two factors in groups 1, 2
+task_heard() {
+    echo "^(-?[0-9]+) $(spoken_name LbMal) (-?[0-9]+) $(spoken_name LbGleich) $1\.\$"
+}
+
+# tasks_heard ENTRY-ROLE: how many times the answer box was announced with a task
+tasks_heard() {
+    spoken | grep -cE -- "$(task_heard "$1")" || true
+}
+
+# wait_task ENTRY-ROLE COUNT: until the answer box has been announced with a
+# task COUNT times
+wait_task() {
+    for _ in $(seq 600); do
+        [ "$(tasks_heard "$1")" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    echo "--- spoken so far:"
+    spoken
+    fail "the answer box never announced with a task (${2}th time)"
+}
+
+# heard_factors ENTRY-ROLE: the factors of the task heard last, "7 8"
+heard_factors() {
+    spoken | sed -nE "s/$(task_heard "$1")/\1 \2/p" | tail -n 1
+}
+
+# task_on_braille A B: whether the braille display showed the task A times B
+# on the answer box's line (after the window's name, once the line has it)
+task_on_braille() {
+    grep -qE "BRAILLE LINE:  '(.* )?$1 $(spoken_name LbMal) $2 $(spoken_name LbGleich) " \
+        <(tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH")
+}
+
 # hear_the_drill ENTRY-ROLE [--verdicts-unspoken|--summary-unspoken]
 #                [--start-may-be-missed|--start-may-be-silent]:
-# the drill by keys, as a blind pupil works it, and what they must hear
-# since listen_from_now, as the window comes up with the focus in the answer
-# box: the answer box by name; "Beenden" when the focus arrives there, with
-# the verdict of a right and of a wrong answer, each once; the error box
-# with its caption and message; after OK, the focus back on "Beenden" and no
-# old verdict again; the summary after Space. With --verdicts-unspoken the
-# verdicts and the summary are left unchecked, with --summary-unspoken the
-# summary, and with --start-may-be-missed the answer box on start, where
-# the screen reader does not (always) hear them (the caller says why). With
-# --start-may-be-silent the screen reader must at least take the answer box
-# as its focus on start, where it may do so without a word (the caller says
-# why).
+# the drill by keys, as a blind pupil works it, answering only what they
+# heard, and what they must hear since listen_from_now, as the window comes
+# up with the focus in the answer box: the window's one instruction, once;
+# the answer box named by its task, on start and each time the focus comes
+# back, and the task on the braille display; "Beenden" when the focus
+# arrives there, with the verdict of a right and of a wrong answer, each
+# once; the error box with its caption and message; after OK, the focus
+# back on "Beenden" and no old verdict again; the summary after Space. A
+# task heard wrong, or an old one, fails by its verdict. With
+# --verdicts-unspoken the verdicts and the summary are left unchecked, with
+# --summary-unspoken the summary. Where the screen reader does not (always)
+# announce the answer box on start (--start-may-be-missed), or may take it
+# as its focus without a word (--start-may-be-silent; the caller says why),
+# the pupil asks where they are (Orca's "where am I", the keypad's Enter).
 hear_the_drill() {
-    local entry="$1" verdicts=1 summary=1 start=1 button wrong answer product option
+    local entry="$1" verdicts=1 summary=1 start=1 button wrong factors product tasks option
     shift
     for option in "$@"; do
         case "$option" in
         --verdicts-unspoken) verdicts=0 summary=0 ;;
         --summary-unspoken) summary=0 ;;
-        --start-may-be-missed) start=0 ;;
-        --start-may-be-silent) start=silent ;;
+        --start-may-be-missed | --start-may-be-silent) start=0 ;;
         esac
     done
     button="$(fact button) push button."
-    answer=$(spoken_name EdErgebnis)
     if [ $start = 1 ]; then
-        wait_spoken "$answer $entry."
-    elif [ $start = silent ]; then
-        wait_until "the answer box heard, or taken as the focus without a word" \
-            heard_or_taken_silently "$entry" "$answer"
-        [ "$(times_spoken "$answer $entry.")" -ge 1 ] ||
-            echo "the answer box was taken as the focus on start without a word (see the caller)"
-    elif ! spoken_within "$answer $entry." 15; then
-        echo "the answer box was not announced on start (see the caller)"
+        wait_task "$entry" 1
+    elif ! spoken_within_pattern "$(task_heard "$entry")" 15; then
+        echo "the answer box was not announced on start (see the caller): where am I?"
+        xdotool key KP_Enter
+        wait_task "$entry" 1
     fi
+    tasks=$(tasks_heard "$entry")
 
+    # answer FACTORS: the pupil's answer to the task heard
+    answer() { echo $(($1 * $2)); }
+    factors=$(heard_factors "$entry")
+    task_on_braille $factors || fail "the task $factors not on the braille display"
     heard_so_far "$button"
-    xdotool type --delay 60 "$(task_product)"
+    xdotool type --delay 60 "$(answer $factors)"
     xdotool key Tab
     spoken_again "$button"
     [ $verdicts = 1 ] && wait_spoken "$(fact right)"
 
-    heard_so_far "$answer $entry"
     xdotool key Tab
-    spoken_again "$answer $entry"
-    product=$(task_product)
+    wait_task "$entry" $((tasks + 1))
+    tasks=$((tasks + 1))
+    factors=$(heard_factors "$entry")
+    task_on_braille $factors || fail "the task $factors not on the braille display"
+    product=$(answer $factors)
     wrong="$(fact wrong "$product")"
     heard_so_far "$button"
     xdotool type --delay 60 "$((product + 1))"
@@ -148,9 +183,8 @@ hear_the_drill() {
     spoken_again "$button"
     [ $verdicts = 1 ] && wait_spoken "${wrong# }"
 
-    heard_so_far "$answer $entry"
     xdotool key Tab
-    spoken_again "$answer $entry"
+    wait_task "$entry" $((tasks + 1))
     xdotool type --delay 60 "abc"
     xdotool key Tab
     wait_spoken "$(fact errorCaption)"
@@ -163,6 +197,7 @@ hear_the_drill() {
         spoken_once "$(fact right)"
         spoken_once "${wrong# }"
     fi
+    spoken_once "$(fact explanation)"
 
     xdotool key space
     [ $summary = 1 ] && wait_spoken "$(fact summary 1 2)"

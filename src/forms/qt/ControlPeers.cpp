@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Fonts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -19,6 +20,33 @@ namespace {
 
 constexpr char PeerProperty[] = "zorbixPeer";
 
+// While it lives, screen readers are not told of Edit's selection changing.
+class SelectionUntold {
+public:
+    explicit SelectionUntold(QObject* Edit) : previous_(QAccessible::installUpdateHandler(Filter)) { edit_ = Edit; }
+    ~SelectionUntold()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        edit_ = nullptr;
+    }
+    SelectionUntold(const SelectionUntold&) = delete;
+    SelectionUntold& operator=(const SelectionUntold&) = delete;
+
+private:
+    // Every other event goes on its way as if no handler were installed.
+    static void Filter(QAccessibleEvent* Event)
+    {
+        if (Event->type() == QAccessible::TextSelectionChanged && Event->object() == edit_)
+            return;
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(Event);
+        QAccessible::installUpdateHandler(Filter);
+    }
+
+    static inline QObject* edit_ = nullptr;
+    QAccessible::UpdateHandler previous_;
+};
+
 // A single-line edit box that reports where the focus went when it leaves.
 class EditBox : public QLineEdit {
 public:
@@ -28,17 +56,12 @@ public:
     }
 
 protected:
-    // Each visit starts a new undo history: Ctrl+Z never reaches back past
-    // what the box held when the user came to it, and the history stays small.
+    // The text is selected on arrival before Qt tells of the focus; a screen
+    // reader told of the selection first speaks it apart from the box, and
+    // again with it. It finds the selection with the focus anyway.
     void focusInEvent(QFocusEvent* Event) override
     {
-        // Coming back from another window or a context menu is the same visit.
-        const auto Reason = Event->reason();
-        const bool SameVisit = Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason;
-        if (!SameVisit && (isUndoAvailable() || isRedoAvailable())) {
-            const QSignalBlocker Quiet(this);
-            setText(text()); // the one way Qt offers to empty the history
-        }
+        const SelectionUntold Quiet(this);
         QLineEdit::focusInEvent(Event);
     }
 
@@ -46,8 +69,24 @@ protected:
     void focusOutEvent(QFocusEvent* Event) override
     {
         QLineEdit::focusOutEvent(Event);
-        const FocusCause Cause = Event->reason() == Qt::MouseFocusReason ? FocusCause::MousePress : FocusCause::Other;
+        const auto Reason = Event->reason();
+        EndVisit(Reason);
+        const FocusCause Cause = Reason == Qt::MouseFocusReason ? FocusCause::MousePress : FocusCause::Other;
         events_.FocusMovedTo(PeerOf(QApplication::focusWidget()), Cause);
+    }
+
+    // Each visit has an undo history of its own: Ctrl+Z never reaches back
+    // past what the box held when the user came to it, and the history stays
+    // small. Emptied as the user leaves, not as they come back, where the
+    // text's change would reach a screen reader before the focus does.
+    void EndVisit(Qt::FocusReason Reason)
+    {
+        // Going to another window or a context menu is the same visit.
+        const bool SameVisit = Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason;
+        if (!SameVisit && (isUndoAvailable() || isRedoAvailable())) {
+            const QSignalBlocker Quiet(this);
+            setText(text()); // the one way Qt offers to empty the history
+        }
     }
 
 private:

@@ -76,6 +76,11 @@ std::string FormWindow::Caption() const
     return windowTitle().toStdString();
 }
 
+void FormWindow::SetAccessibleDescription(const std::string& Text)
+{
+    setAccessibleDescription(QString::fromStdString(Text));
+}
+
 void FormWindow::Show()
 {
     show();

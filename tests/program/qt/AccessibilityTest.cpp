@@ -41,6 +41,8 @@ private slots:
 
     void EveryControlNamedInGerman_data();
     void EveryControlNamedInGerman();
+    void AnswerBoxNamedByItsTask();
+    void InstructionDescribesTheWindowOnce();
     void PanelTellsVerdictsAndSummary();
     void ErrorBoxIsAnAlert();
 };
@@ -52,7 +54,6 @@ void AccessibilityTest::EveryControlNamedInGerman_data()
     QTest::newRow("window") << "Form1" << int(QAccessible::Window);
     QTest::newRow("first factor") << "EdZahl1" << int(QAccessible::EditableText);
     QTest::newRow("second factor") << "EdZahl2" << int(QAccessible::EditableText);
-    QTest::newRow("answer") << "EdErgebnis" << int(QAccessible::EditableText);
     QTest::newRow("button") << "BtEnde" << int(QAccessible::Button);
     QTest::newRow("panel") << "PnAnzeige" << int(QAccessible::StaticText);
     QTest::newRow("times") << "LbMal" << int(QAccessible::StaticText);
@@ -76,6 +77,42 @@ void AccessibilityTest::EveryControlNamedInGerman()
     QCOMPARE(int(Interface->role()), role);
     QCOMPARE(Interface->text(QAccessible::Name),
              Q(IsWindow ? DrillFacts::Caption() : DrillFacts::SpokenName(object.toStdString())));
+}
+
+QString SpokenTask(TForm1& F)
+{
+    return Q(DrillFacts::SpokenTask(F.EdZahl1->Text(), F.EdZahl2->Text()));
+}
+
+// Already new when the focus leaves for the button, so that it is the new
+// task that is heard on coming back; and the old answer, selected then, is
+// read whole (one run of text attributes, not one per character).
+void AccessibilityTest::AnswerBoxNamedByItsTask()
+{
+    DrillWindow W;
+    TForm1& F = W.Form();
+    QAccessibleInterface* Answer = QAccessible::queryAccessibleInterface(NativeControl(*F.EdErgebnis));
+    QCOMPARE(Answer->text(QAccessible::Name), SpokenTask(F));
+    W.TypeAnswer("126");
+    UserInput::Press(UserInput::Key::Tab);
+    QCOMPARE(Answer->text(QAccessible::Name), SpokenTask(F));
+    UserInput::Press(UserInput::Key::Tab);
+    QAccessibleTextInterface* Text = Answer->textInterface();
+    int Start = -1, End = -1;
+    Text->selection(0, &Start, &End);
+    QCOMPARE(Text->text(Start, End), QString("126"));
+    Text->attributes(1, &Start, &End);
+    QCOMPARE(Text->text(Start, End), QString("126"));
+}
+
+void AccessibilityTest::InstructionDescribesTheWindowOnce()
+{
+    DrillWindow W;
+    QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(NativeWindow(W.Form()));
+    QCOMPARE(Window->text(QAccessible::Description), Q(DrillFacts::Explanation()));
+    W.TypeAnswer("1");
+    UserInput::Press(UserInput::Key::Tab);
+    QCOMPARE(Window->text(QAccessible::Description), QString());
 }
 
 // The change events themselves reach a screen reader over AT-SPI; the
