@@ -8,7 +8,7 @@ SESSION_PIDS=()
 stop_session() {
     for pid in "${SESSION_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    cp "$SESSION_DIR/orca.log" /tmp/orca-last.log 2>/dev/null || true; rm -rf "$SESSION_DIR"
+    rm -rf "$SESSION_DIR"
 }
 trap stop_session EXIT
 

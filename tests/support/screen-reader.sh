@@ -90,9 +90,10 @@ spoken_again() {
 }
 
 # task_heard ENTRY-ROLE: the pattern of the answer box as it is announced,
-# named by its task ("7 mal 8 gleich text."): the two factors in groups 1, 2
+# named by its task ("7 mal 8 gleich text.", with what it holds or says
+# besides in some engines): the two factors in groups 1, 2
 task_heard() {
-    echo "^(-?[0-9]+) $(spoken_name LbMal) (-?[0-9]+) $(spoken_name LbGleich) $1\.\$"
+    echo "^(-?[0-9]+) $(spoken_name LbMal) (-?[0-9]+) $(spoken_name LbGleich) $1( .*)?\.\$"
 }
 
 # tasks_heard ENTRY-ROLE: how many times the answer box was announced with a task

@@ -63,11 +63,12 @@ start_browser() {
 
 unheard=()
 if [ "$engine" = webkit ]; then
-    # Orca (43) announces no live region of WebKitGTK: the panel's change
-    # reaches it as an event of the status bar with its live attributes,
-    # which it hands to its GTK script, and that says nothing. Nothing else
-    # tried reached it either (an alert, a description lent to the button):
-    # WebKitGTK gives the button no description.
+    # Orca (43) announces no live region of WebKitGTK, which hands it the
+    # panel's change as an event of the status bar at most: not while the
+    # answer box's name changes with each task, for which WebKitGTK builds
+    # the box anew. Nothing else tried reached it either (an alert, a
+    # description lent to the button): WebKitGTK gives the button no
+    # description.
     unheard=(--verdicts-unspoken)
     # Now and then WebKitGTK reports the page's first focus before the
     # document has loaded, and Orca, presenting the loaded document, passes
@@ -84,11 +85,6 @@ fi
 listen_from_now
 open_in_browser "$url"
 hear_the_drill entry "${unheard[@]}"
-if [ "$engine" = webkit ]; then
-    grep -q "object:children-changed:add for \[status bar | $(spoken_name PnAnzeige)\]" "$SPEECH" ||
-        fail "the panel's change did not reach the screen reader"
-    echo "WebKitGTK: the panel's changes reach Orca as live-region events, which it does not speak (see README)"
-fi
 echo "$engine: the site heard through the drill"
 
 if [ "$engine" = chromium ]; then

@@ -33,7 +33,7 @@ def whole_drill(site):
         check(" ".join(d.title.split()) == " ".join(fact("caption").split()), f"page title {d.title!r}")
         names = w.js("return [...document.querySelectorAll('.zorbix-client > [aria-label]')]"
                      ".map(e => e.getAttribute('aria-label'))")
-        check({"Erster Faktor", "Zweiter Faktor", "Ergebnis", "Anzeige", "mal", "gleich"} <= set(names),
+        check({"Erster Faktor", "Zweiter Faktor", w.task_name(), "Anzeige", "mal", "gleich"} <= set(names),
               f"names {names}")
         shoot(d, "web-window.png")
 
@@ -210,7 +210,7 @@ def accessibility(site):
         w.keys(str(w.product()), Keys.TAB)
         # The window is named by its caption, its runs of blanks made one
         # as every accessible name is.
-        expected = {"Erster Faktor": "textbox", "Zweiter Faktor": "textbox", "Ergebnis": "textbox",
+        expected = {"Erster Faktor": "textbox", "Zweiter Faktor": "textbox", w.task_name(): "textbox",
                     fact("button"): "button", "Anzeige": "status", "Schließen": "button",
                     " ".join(fact("caption").split()): "group"}
         for name, role in expected.items():

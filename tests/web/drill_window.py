@@ -7,7 +7,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from browser import open_browser, screenshots_folder, wait_for  # noqa: E402
-from drill_facts import fact  # noqa: E402
+from drill_facts import FACTS, fact, spoken_task  # noqa: E402
+
+# The answer box by its place among the tab stops: its name is its task.
+ANSWER = FACTS["spokenNames"]["EdErgebnis"]
+ANSWER_SELECTOR = '.zorbix-form input[data-tab-stop="1"]'
 
 
 class Drill:
@@ -24,7 +28,14 @@ class Drill:
         return self.b.js(script, *args)
 
     def element(self, name):
+        if name == ANSWER:
+            return self.b.find(ANSWER_SELECTOR)
         return self.b.find(f'.zorbix-form [aria-label="{name}"]')
+
+    def task_name(self):
+        """What the answer box is named now: its task, once it has one."""
+        first, second = self.value("Erster Faktor"), self.value("Zweiter Faktor")
+        return spoken_task(first, second) if first and second else ANSWER
 
     def button(self):
         return self.b.find(".zorbix-button")
@@ -36,7 +47,10 @@ class Drill:
         return self.js("const p = document.querySelector('.zorbix-panel'); return p ? p.textContent : null")
 
     def focus(self):
-        return self.js("const e = document.activeElement; return e.getAttribute('aria-label') || e.textContent")
+        """The control with the focus, by its name; the answer box as
+        "Ergebnis" while it is named by the task it shows."""
+        name = self.js("const e = document.activeElement; return e.getAttribute('aria-label') || e.textContent")
+        return ANSWER if name == self.task_name() else name
 
     def product(self):
         return int(self.value("Erster Faktor")) * int(self.value("Zweiter Faktor"))
@@ -71,7 +85,7 @@ class Drill:
 
     def expect_box(self, typed):
         box = wait_for(self.box, "the error box")
-        expected = {"role": "alertdialog", "name": fact("errorCaption"), "text": fact("notANumber", typed),
+        expected = {"role": "dialog", "name": fact("errorCaption"), "text": fact("notANumber", typed),
                     "buttons": ["OK"], "stop": fact("errorSign")}
         check(box == expected, f"error box {box}")
         return box

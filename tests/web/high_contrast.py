@@ -13,7 +13,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import ENGINES, Site, open_browser, screenshots_folder  # noqa: E402
-from drill_window import Drill, check, fact  # noqa: E402
+from drill_window import ANSWER_SELECTOR, Drill, check, fact  # noqa: E402
 from contrast import check_all, looks_different  # noqa: E402
 
 ENGINE, SITE = sys.argv[1], sys.argv[2]
@@ -24,7 +24,7 @@ WINDOW = {
     "the title": (".zorbix-title span", 0),
     "the first factor": ('.zorbix-form [aria-label="Erster Faktor"]', 2),
     "the second factor": ('.zorbix-form [aria-label="Zweiter Faktor"]', 2),
-    "the answer": ('.zorbix-form [aria-label="Ergebnis"]', 2),
+    "the answer": (ANSWER_SELECTOR, 2),
     "the panel's verdict": (".zorbix-panel", 2),
     "the button's caption, focused": (".zorbix-button", 2),
 }

@@ -39,7 +39,7 @@ LAYOUT = """
 const box = (e) => { const r = e.getBoundingClientRect(); return {left: r.left, top: r.top, right: r.right,
     bottom: r.bottom, width: r.width, height: r.height}; };
 const frame = document.querySelector('.zorbix-form');
-const answer = frame.querySelector('[aria-label="Ergebnis"]');
+const answer = frame.querySelector('input[data-tab-stop="1"]');
 return {
     size: [document.documentElement.clientWidth, innerHeight],
     window: box(frame),
@@ -81,8 +81,8 @@ def layout(site, kind, screen):
 
 
 def selected_answer(w):
-    return w.js("const e = document.activeElement; return e.getAttribute('aria-label') === 'Ergebnis' &&"
-                " e.value !== '' && e.selectionStart === 0 && e.selectionEnd === e.value.length")
+    return w.focus() == "Ergebnis" and w.js("const e = document.activeElement; return"
+                                            " e.value !== '' && e.selectionStart === 0 && e.selectionEnd === e.value.length")
 
 
 def action_key(site):

@@ -15,7 +15,7 @@ import time
 
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
 from drill_window import PROBE, PROGRAM, Window, activate, probe, wait_for, when, xdotool  # noqa: E402
-from drill_facts import FACTS, fact  # noqa: E402
+from drill_facts import FACTS, fact, spoken_task  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from contrast import luminance, pixels  # noqa: E402
 from wine_session import fail, start as start_in_wine, stop_started  # noqa: E402
@@ -122,6 +122,19 @@ class LiveRegions:
         os.remove(self.heard.name)
 
 
+NAME_TRACED = r'SetHwndPropStr \(([0-9A-Fa-f]+) \S+ 0 \{608d3df8-8128-4aa7-a428-f55e49267291\} L"([^"]*)"'
+DESCRIPTION_TRACED = r'SetHwndPropStr \([0-9A-Fa-f]+ \S+ 0 \{4d48dfe4-bd3f-491f-a648-492d6f20c588\} L"([^"]*)"'
+
+
+def check_answer_named_by_task(w, log):
+    """What the answer box gives a screen reader as its name, last traced:
+    the task on the screen."""
+    log.seek(0)
+    names = [name for handle, name in re.findall(NAME_TRACED, log.read()) if int(handle, 16) == w.answer["handle"]]
+    if not names or names[-1] != spoken_task(*w.task()):
+        fail(f"the answer box named {names[-1:]!r} for screen readers, with the task {w.task()}")
+
+
 def check_spoken_names(w, log):
     """The names and the live setting given to the accessibility property
     service, for the windows they belong to, as Wine traces them; Wine's own
@@ -129,13 +142,11 @@ def check_spoken_names(w, log):
     by its caption and the edit boxes as text."""
     log.seek(0)
     traced = log.read()
-    named = {int(handle, 16): name for handle, name in
-             re.findall(r'SetHwndPropStr \(([0-9A-Fa-f]+) \S+ 0 \{608d3df8-8128-4aa7-a428-f55e49267291\} L"([^"]*)"',
-                        traced)}
+    named = {int(handle, 16): name for handle, name in re.findall(NAME_TRACED, traced)}
     controls = w.state["window"]["controls"]
     statics = {c["text"]: c for c in controls if c["class"] == "Static"}
     # The button is named by its caption, as the system names every button.
-    expected = {"EdZahl1": w.zahl1, "EdZahl2": w.zahl2, "EdErgebnis": w.answer,
+    expected = {"EdZahl1": w.zahl1, "EdZahl2": w.zahl2,
                 "PnAnzeige": w.panel, "LbMal": statics["  *  "], "LbGleich": statics["  =  "]}
     for name, control in expected.items():
         if named.get(control["handle"]) != FACTS["spokenNames"][name]:
@@ -143,7 +154,7 @@ def check_spoken_names(w, log):
     # A control without a name of its own keeps the one the system gives it:
     # an empty name set would leave the button without its caption.
     others = {handle: name for handle, name in named.items()
-              if handle not in {control["handle"] for control in expected.values()}}
+              if handle not in {control["handle"] for control in [*expected.values(), w.answer]}}
     if others:
         fail(f"controls named for screen readers that the design leaves unnamed: {others!r}")
     polite = rf"SetHwndProp \({w.panel['handle']:016X} \S+ 0 \{{c12bcd8e-2a8e-4950-8ae7-3625111d58eb\}} \S+ \{{VT_I4: 1\}}\)"
@@ -153,6 +164,10 @@ def check_spoken_names(w, log):
             re.findall(r"SetHwndProp \(([0-9A-Fa-f]+) \S+ 0 \{c12bcd8e-2a8e-4950-8ae7-3625111d58eb\}", traced)}
     if live != {w.panel["handle"]}:
         fail(f"live regions {sorted(live)!r}: the panel alone, {w.panel['handle']}, should be one")
+    check_answer_named_by_task(w, log)
+    # The window is described by its one instruction.
+    if re.findall(DESCRIPTION_TRACED, traced)[:1] != [FACTS["explanation"]]:
+        fail(f"the window described as {re.findall(DESCRIPTION_TRACED, traced)!r}")
     spoken = {c["class"]: c["spoken"] for c in probe("--names")["window"]["controls"]}
     if spoken["Button"]["name"] != FACTS["button"] or spoken["Edit"]["role"] != 42:  # ROLE_SYSTEM_TEXT
         fail(f"Active Accessibility reads {spoken!r}")
@@ -192,6 +207,7 @@ def whole_drill():
     xdotool("key", "Tab")
     w = when(lambda w: w.answer["focused"], "the focus back in the answer box")
     a, b = w.task()
+    check_answer_named_by_task(w, log)
     xdotool("type", "--delay", "40", str(a * b + 1))
     # The old answer was selected: typing replaces it.
     when(lambda w: w.answer["text"] == str(a * b + 1), "the typed answer in place of the old one")

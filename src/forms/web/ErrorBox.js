@@ -1,6 +1,8 @@
 // The error box: a modal dialog of the page with a stop sign and one OK
 // button, awaited by the program; the focus afterwards where the user moved it.
-// It is an alert dialog named by its caption and described by its message.
+// It is a dialog named by its caption and described by its message: as an
+// alert dialog, Chromium announced it once more as an alert, its caption and
+// message run together.
 // It is shown as a non-modal dialog made modal by the page itself (the
 // library's gate holds all input outside it, its OK keeps the focus) and by
 // aria-modal: showModal() takes the page behind it out of the accessibility
@@ -15,10 +17,13 @@ mergeInto(LibraryManager.library, {
             const caption = UTF8ToString(captionText);
             const dialog = document.createElement("dialog");
             dialog.className = "zorbix-error";
-            dialog.setAttribute("role", "alertdialog");
+            dialog.setAttribute("role", "dialog");
             dialog.setAttribute("aria-label", caption);
+            // The caption is the box's name already, and a header or footer
+            // would be read out as the page's banner or information.
             const header = document.createElement("header");
             header.textContent = caption;
+            header.setAttribute("aria-hidden", "true");
             const body = document.createElement("div");
             const stop = document.createElementNS("http://www.w3.org/2000/svg", "svg");
             stop.setAttribute("viewBox", "0 0 32 32");
@@ -55,6 +60,7 @@ mergeInto(LibraryManager.library, {
             });
             body.append(stop, text);
             const footer = document.createElement("footer");
+            footer.setAttribute("role", "none");
             const ok = document.createElement("button");
             ok.type = "button";
             ok.textContent = "OK";

@@ -1,5 +1,6 @@
 #include "FormPeer.h"
 
+#include "Accessibility.h"
 #include "ControlPeers.h"
 #include "Fonts.h"
 #include "FrameMeasures.h"
@@ -99,6 +100,11 @@ FormWindow* FormOf(int Element)
 }
 
 // What the page reports of a form: its close box.
+void FormWindow::SetAccessibleDescription(const std::string& Text)
+{
+    Accessibility::SetDescription(element_, Text);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void zorbix_close(int Element)
 {
     if (FormWindow* Form = FormOf(Element))

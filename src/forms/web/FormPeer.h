@@ -18,6 +18,7 @@ public:
     std::unique_ptr<ControlPeer> CreateControl(ControlKind Kind, ControlEvents& Events) override;
     void SetTabOrder(const std::vector<ControlPeer*>& Ordered) override;
     std::string Caption() const override { return caption_; }
+    void SetAccessibleDescription(const std::string& Text) override;
     void Show() override;
     void Repaint() override;
     void Close() override;

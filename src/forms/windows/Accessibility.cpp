@@ -40,8 +40,23 @@ void Accessibility::Stop()
 
 void Accessibility::SetName(HWND Control, const std::string& Name)
 {
-    if (Service && !Name.empty())
-        Service->SetHwndPropStr(Control, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, Wide(Name).data());
+    if (!Service || Name.empty())
+        return;
+    Service->SetHwndPropStr(Control, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, Wide(Name).data());
+    // A reader keeps the name it read; a new one is news to it.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Accessibility::SetDescription(HWND Window, const std::string& Text)
+{
+    if (!Service)
+        return;
+    if (Text.empty()) {
+        MSAAPROPID Description = PROPID_ACC_DESCRIPTION;
+        Service->ClearHwndProps(Window, OBJID_CLIENT, CHILDID_SELF, &Description, 1);
+    } else {
+        Service->SetHwndPropStr(Window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_DESCRIPTION, Wide(Text).data());
+    }
 }
 
 void Accessibility::MakeLiveRegion(HWND Control)
@@ -65,6 +80,6 @@ void Accessibility::Forget(HWND Control)
 {
     if (!Service)
         return;
-    MSAAPROPID Set[] = {PROPID_ACC_NAME, LiveSettingProperty};
+    MSAAPROPID Set[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, LiveSettingProperty};
     Service->ClearHwndProps(Control, OBJID_CLIENT, CHILDID_SELF, Set, int(std::size(Set)));
 }

@@ -12,6 +12,8 @@ namespace Accessibility {
 void Start();
 void Stop();
 void SetName(HWND Control, const std::string& Name);
+// A window's description; none when empty.
+void SetDescription(HWND Window, const std::string& Text);
 void MakeLiveRegion(HWND Control);
 void Announce(HWND LiveRegion);
 void Forget(HWND Control);

@@ -1,5 +1,6 @@
 #include "FormPeer.h"
 
+#include "Accessibility.h"
 #include "ControlPeers.h"
 #include "Fonts.h"
 #include "StartupFailure.h"
@@ -75,6 +76,7 @@ FormWindow::~FormWindow()
 {
     for (ControlWindow* Control : controls_)
         Control->Detach();
+    Accessibility::Forget(handle_);
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
 }
@@ -101,6 +103,11 @@ void FormWindow::SetTabOrder(const std::vector<ControlPeer*>& Ordered)
 std::string FormWindow::Caption() const
 {
     return WindowText(handle_);
+}
+
+void FormWindow::SetAccessibleDescription(const std::string& Text)
+{
+    Accessibility::SetDescription(handle_, Text);
 }
 
 void FormWindow::Show()
