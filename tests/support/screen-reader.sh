@@ -134,8 +134,9 @@ task_on_braille() {
 # back, and the task on the braille display; "Beenden" when the focus
 # arrives there, with the verdict of a right and of a wrong answer, each
 # once; the error box with its caption and message; after OK, the focus
-# back on "Beenden" and no old verdict again; the summary after Space. A
-# task heard wrong, or an old one, fails by its verdict. With
+# back on "Beenden" and no old verdict again; the summary after Space. Each
+# of them once: a thing said twice, or run into another, fails. A task heard
+# wrong, or an old one, fails by its verdict. With
 # --verdicts-unspoken the verdicts and the summary are left unchecked, with
 # --summary-unspoken the summary. Where the screen reader does not (always)
 # announce the answer box on start (--start-may-be-missed), or may take it
@@ -199,9 +200,15 @@ hear_the_drill() {
         spoken_once "${wrong# }"
     fi
     spoken_once "$(fact explanation)"
+    spoken_once "$(fact errorCaption)"
+    spoken_once "$(fact notANumber abc)"
 
     xdotool key space
-    [ $summary = 1 ] && wait_spoken "$(fact summary 1 2)"
+    if [ $summary = 1 ]; then
+        wait_spoken "$(fact summary 1 2)"
+        sleep 0.5
+        spoken_once "$(fact summary 1 2)"
+    fi
     sleep 0.5
     echo "--- heard, keys and typed characters left out:"
     spoken | grep -vE "^(.|tab|return|space|Selection deleted\.|selected) ?$" | sed 's/^/  /'
