@@ -212,4 +212,6 @@ hear_the_drill() {
     sleep 0.5
     echo "--- heard, keys and typed characters left out:"
     spoken | grep -vE "^(.|tab|return|space|Selection deleted\.|selected) ?$" | sed 's/^/  /'
+    echo "--- shown on the braille display, each line once in a row:"
+    tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH" | sed -nE "s/^.* - BRAILLE LINE:  '(.*)'$/  \1/p" | uniq
 }
