@@ -125,7 +125,13 @@ task_on_braille() {
         <(tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH")
 }
 
+# on_braille TEXT: whether a braille line since listen_from_now held TEXT
+on_braille() {
+    grep -qF -- "$1" <(tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH" | grep -F "BRAILLE LINE:")
+}
+
 # hear_the_drill ENTRY-ROLE [--verdicts-unspoken|--summary-unspoken]
+#                [--verdicts-not-on-braille]
 #                [--start-may-be-missed|--start-may-be-silent]:
 # the drill by keys, as a blind pupil works it, answering only what they
 # heard, and what they must hear since listen_from_now, as the window comes
@@ -138,16 +144,18 @@ task_on_braille() {
 # of them once: a thing said twice, or run into another, fails. A task heard
 # wrong, or an old one, fails by its verdict. With
 # --verdicts-unspoken the verdicts and the summary are left unchecked, with
-# --summary-unspoken the summary. Where the screen reader does not (always)
+# --summary-unspoken the summary; the braille display must show what is
+# spoken of them, but the verdicts with --verdicts-not-on-braille. Where the screen reader does not (always)
 # announce the answer box on start (--start-may-be-missed), or may take it
 # as its focus without a word (--start-may-be-silent; the caller says why),
 # the pupil asks where they are (Orca's "where am I", the keypad's Enter).
 hear_the_drill() {
-    local entry="$1" verdicts=1 summary=1 start=1 button wrong factors product tasks option
+    local entry="$1" verdicts=1 summary=1 start=1 braille=1 button wrong factors product tasks option
     shift
     for option in "$@"; do
         case "$option" in
         --verdicts-unspoken) verdicts=0 summary=0 ;;
+        --verdicts-not-on-braille) braille=0 ;;
         --summary-unspoken) summary=0 ;;
         --start-may-be-missed | --start-may-be-silent) start=0 ;;
         esac
@@ -198,6 +206,10 @@ hear_the_drill() {
     if [ $verdicts = 1 ]; then
         spoken_once "$(fact right)"
         spoken_once "${wrong# }"
+        if [ $braille = 1 ]; then
+            on_braille "$(fact right)" || fail "the right verdict not on the braille display"
+            on_braille "${wrong# }" || fail "the wrong verdict not on the braille display"
+        fi
     fi
     spoken_once "$(fact explanation)"
     spoken_once "$(fact errorCaption)"
@@ -208,6 +220,7 @@ hear_the_drill() {
         wait_spoken "$(fact summary 1 2)"
         sleep 0.5
         spoken_once "$(fact summary 1 2)"
+        on_braille "$(fact summary 1 2)" || fail "the summary not on the braille display"
     fi
     sleep 0.5
     echo "--- heard, keys and typed characters left out:"

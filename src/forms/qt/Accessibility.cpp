@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -12,17 +13,23 @@ namespace {
 
 // A status change under a focus that stays, shown to screen readers as a
 // notification, which they speak as it appears. It takes no room and no
-// input, and paints nothing.
+// input, and paints nothing. The text is a label within it, not its name:
+// a braille display shows a notification's labels, other than its name.
 class Notice : public QWidget {
     Q_OBJECT
 
 public:
-    Notice()
+    Notice() : text_(new QLabel(this))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        text_->setTextFormat(Qt::PlainText);
         resize(0, 0);
     }
+    void Say(const QString& Text) { text_->setText(Text); }
+
+private:
+    QLabel* text_;
 };
 
 // An edit box's text as a screen reader reads it. Qt's own interface gives
@@ -178,7 +185,7 @@ void ShowNotice(QWidget* Window, const QString& Text)
         Shown->setParent(Window);
     }
     Shown->hide();
-    Shown->setAccessibleName(Text);
+    Shown->Say(Text);
     Shown->show();
 }
 

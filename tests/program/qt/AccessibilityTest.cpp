@@ -25,8 +25,9 @@ QString Notified(TForm& Form)
     QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(NativeWindow(Form));
     for (int I = 0; I < Window->childCount(); ++I) {
         QAccessibleInterface* Child = Window->child(I);
-        if (Child->role() == QAccessible::Notification && !Child->state().invisible)
-            return Child->text(QAccessible::Name);
+        // Told by a label within it, which a braille display shows.
+        if (Child->role() == QAccessible::Notification && !Child->state().invisible && Child->childCount() == 1)
+            return Child->child(0)->text(QAccessible::Name);
     }
     return {};
 }
