@@ -213,6 +213,15 @@ FormDescription WithActivate(std::string Name)
     return D;
 }
 
+FormDescription WithLabels(std::vector<std::string> LabelledBy, std::string DescribedBy = {})
+{
+    ControlDescription Named = Edit("A", 0, true, 10);
+    Named.LabelledBy = std::move(LabelledBy);
+    FormDescription D = Describe({Named, Control(ControlKind::Label, "L", -1, false, 100)});
+    D.DescribedBy = std::move(DescribedBy);
+    return D;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, RefusedDescription,
     testing::Values(
@@ -221,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownOnClick", Describe({{.Name = "B", .Kind = ControlKind::Button, .OnClick = "Gedrueckt"}}),
                     "Gedrueckt"},
         RefusedCase{"UnknownOnActivate", WithActivate("Aktiviert"), "Aktiviert"},
+        RefusedCase{"UnknownLabellingControl", WithLabels({"L", "Fehlt"}), "Fehlt"},
+        RefusedCase{"UnknownDescribingControl", WithLabels({"L"}, "Beschreiber"), "Beschreiber"},
         // "Falsch" is published as a button: an edit box cannot take its place.
         RefusedCase{"FieldOfAnotherClass", Describe({{.Name = "Falsch", .Kind = ControlKind::Edit}}), "Falsch"}),
     RowName);
