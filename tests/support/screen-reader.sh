@@ -53,18 +53,25 @@ spoken_within_pattern() {
     return 1
 }
 
-# wait_spoken TEXT [COUNT]: until TEXT has been spoken COUNT times (1). The
-# limit, a minute, only ends a test that has already failed (on a busy
-# machine Orca alone can take longer than 20 s to start), and comes before
-# ctest's, so that the test still says what was heard.
-wait_spoken() {
+# wait_count COUNT FAILURE COMMAND...: until COMMAND prints a number of at
+# least COUNT. The limit, a minute, only ends a test that has already failed
+# (on a busy machine Orca alone can take longer than 20 s to start), and
+# comes before ctest's, so that the test still says what was heard.
+wait_count() {
+    local count="$1" failure="$2"
+    shift 2
     for _ in $(seq 600); do
-        [ "$(times_spoken "$1")" -ge "${2:-1}" ] && return 0
+        [ "$("$@")" -ge "$count" ] && return 0
         sleep 0.1
     done
     echo "--- spoken so far:"
     spoken
-    fail "never spoken${2:+ $2 times}: $1"
+    fail "$failure"
+}
+
+# wait_spoken TEXT [COUNT]: until TEXT has been spoken COUNT times (1)
+wait_spoken() {
+    wait_count "${2:-1}" "never spoken${2:+ $2 times}: $1" times_spoken "$1"
 }
 
 # spoken_once TEXT: TEXT was spoken, and no more than once
@@ -104,13 +111,7 @@ tasks_heard() {
 # wait_task ENTRY-ROLE COUNT: until the answer box has been announced with a
 # task COUNT times
 wait_task() {
-    for _ in $(seq 600); do
-        [ "$(tasks_heard "$1")" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    echo "--- spoken so far:"
-    spoken
-    fail "the answer box never announced with a task (${2}th time)"
+    wait_count "$2" "the answer box never announced with a task (${2}th time)" tasks_heard "$1"
 }
 
 # heard_factors ENTRY-ROLE: the factors of the task heard last, "7 8"
