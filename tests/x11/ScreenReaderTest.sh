@@ -12,10 +12,7 @@ start_accessibility_bus
 start_screen_reader
 listen_from_now
 start_program "$program"
-# Qt 6.4 has no live regions on Linux: a verdict is lent to the button the
-# focus arrives at as its description, which Orca speaks but does not show
-# on braille (see README).
-hear_the_drill text --verdicts-not-on-braille
+hear_the_drill text
 wait_exit "$PROGRAM_PID" 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "exit code $EXIT_STATUS"
 echo "PASS"

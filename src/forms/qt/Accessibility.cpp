@@ -1,12 +1,13 @@
 #include "Accessibility.h"
 
+#include "AccessibleInterfaces.h"
 #include "FormPeer.h"
+#include "LentLabels.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -32,105 +33,10 @@ private:
     QLabel* text_;
 };
 
-// An edit box's text as a screen reader reads it. Qt's own interface gives
-// every character an attribute run of its own, empty, from which Orca
-// takes all but the last character of a selected answer ("12 selected" for
-// 126): here the whole text is one run.
-class EditBoxInterface : public QAccessibleWidget,
-                         public QAccessibleTextInterface,
-                         public QAccessibleEditableTextInterface {
-public:
-    explicit EditBoxInterface(QLineEdit* Edit) : QAccessibleWidget(Edit, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType Type) override
-    {
-        if (Type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (Type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(Type);
-    }
-
-    QString text(QAccessible::Text Kind) const override
-    {
-        return Kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(Kind);
-    }
-    void setText(QAccessible::Text Kind, const QString& Value) override
-    {
-        if (Kind == QAccessible::Value)
-            Edit()->setText(Value);
-        else
-            QAccessibleWidget::setText(Kind, Value);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State State = QAccessibleWidget::state();
-        State.editable = !Edit()->isReadOnly();
-        State.selectableText = true;
-        return State;
-    }
-
-    void selection(int Index, int* Start, int* End) const override
-    {
-        *Start = *End = 0;
-        if (Index != 0 || !Edit()->hasSelectedText())
-            return;
-        *Start = Edit()->selectionStart();
-        *End = *Start + int(Edit()->selectedText().size());
-    }
-    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int Start, int End) override { setSelection(0, Start, End); }
-    void removeSelection(int Index) override
-    {
-        if (Index == 0)
-            Edit()->deselect();
-    }
-    void setSelection(int /*Index*/, int Start, int End) override { Edit()->setSelection(Start, End - Start); }
-    int cursorPosition() const override { return Edit()->cursorPosition(); }
-    void setCursorPosition(int Position) override { Edit()->setCursorPosition(Position); }
-    QString text(int Start, int End) const override
-    {
-        return Start > End ? QString() : Edit()->text().mid(Start, End - Start);
-    }
-    int characterCount() const override { return int(Edit()->text().size()); }
-    QRect characterRect(int Offset) const override
-    {
-        // Measured from the caret, the one place QLineEdit tells others.
-        const QString Text = Edit()->text();
-        const QFontMetrics Metrics = Edit()->fontMetrics();
-        const QRect Caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int Left = Caret.center().x() - Metrics.horizontalAdvance(Text.left(Edit()->cursorPosition()))
-            + Metrics.horizontalAdvance(Text.left(Offset));
-        const int Width = Offset < Text.size() ? Metrics.horizontalAdvance(Text.at(Offset)) : 0;
-        return QRect(Edit()->mapToGlobal(QPoint(Left, Caret.top())), QSize(Width, Caret.height()));
-    }
-    int offsetAtPoint(const QPoint& Point) const override
-    {
-        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(Point));
-    }
-    void scrollToSubstring(int /*Start*/, int /*End*/) override {}
-    QString attributes(int /*Offset*/, int* Start, int* End) const override
-    {
-        *Start = 0;
-        *End = characterCount();
-        return QString();
-    }
-
-    void deleteText(int Start, int End) override { replaceText(Start, End, QString()); }
-    void insertText(int Offset, const QString& Text) override { replaceText(Offset, Offset, Text); }
-    void replaceText(int Start, int End, const QString& Text) override
-    {
-        Edit()->setText(Edit()->text().replace(Start, End - Start, Text));
-    }
-
-private:
-    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
-};
-
 QAccessibleInterface* FormInterfaces(const QString& /*ClassName*/, QObject* Object)
 {
-    if (auto* Edit = qobject_cast<QLineEdit*>(Object))
-        return new EditBoxInterface(Edit);
+    if (QAccessibleInterface* Control = ControlInterface(Object))
+        return Control;
     if (auto* Window = dynamic_cast<FormWindow*>(Object))
         return new QAccessibleWidget(Window, QAccessible::Window);
     if (auto* Shown = qobject_cast<Notice*>(Object))
@@ -138,18 +44,33 @@ QAccessibleInterface* FormInterfaces(const QString& /*ClassName*/, QObject* Obje
     return nullptr;
 }
 
-// Takes a borrowed description back when its control loses the focus.
-class BorrowedDescription : public QObject {
+// The words of a status change, lent as the label of the control the focus
+// is arriving at, so that a screen reader presents them with it, in speech
+// and on braille. Hidden: the status shows them already. A label of their
+// own, since the status's name says what it is, not what it says.
+class LentWords : public QLabel {
     Q_OBJECT
 
 public:
-    explicit BorrowedDescription(QWidget* Control) : QObject(Control) { Control->installEventFilter(this); }
+    explicit LentWords(QWidget* Window) : QLabel(Window)
+    {
+        setTextFormat(Qt::PlainText);
+        hide();
+    }
+};
+
+// Takes the words back when their control loses the focus.
+class WordsTakenBack : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WordsTakenBack(QWidget* Control) : QObject(Control) { Control->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         if (Event->type() == QEvent::FocusOut) {
-            static_cast<QWidget*>(Watched)->setAccessibleDescription(QString());
+            TakeBackLabel(static_cast<QWidget*>(Watched));
             Watched->removeEventFilter(this);
             deleteLater();
         }
@@ -169,11 +90,15 @@ void FollowFocus()
     });
 }
 
-void LendDescription(QWidget* Focus, const QString& Text)
+void LendWords(QWidget* Focus, const QString& Text)
 {
-    if (!Focus->findChild<BorrowedDescription*>(QString(), Qt::FindDirectChildrenOnly))
-        new BorrowedDescription(Focus);
-    Focus->setAccessibleDescription(Text);
+    auto* Words = Focus->window()->findChild<LentWords*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!Words)
+        Words = new LentWords(Focus->window());
+    Words->setText(Text);
+    if (!Focus->findChild<WordsTakenBack*>(QString(), Qt::FindDirectChildrenOnly))
+        new WordsTakenBack(Focus);
+    LendLabel(Focus, Words);
 }
 
 void ShowNotice(QWidget* Window, const QString& Text)
@@ -198,7 +123,7 @@ void AnnounceStatus(QWidget* Status, const QString& Text)
     if (!Focus || Focus == Status || Focus->window() != Status->window())
         return;
     if (Focus != SettledFocus)
-        LendDescription(Focus, Text);
+        LendWords(Focus, Text);
     else
         ShowNotice(Status->window(), Text);
 }

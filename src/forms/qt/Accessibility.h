@@ -9,8 +9,8 @@ class QWidget;
 
 // Tells a screen reader what a status control now says, as Qt 6.4 has no
 // live regions on Linux: as its own description; to a control the focus
-// is arriving at, as that control's description, which a screen reader
-// presents with it (kept only until the focus moves on); under a focus that
-// stays, as a notification, since Qt's event for a changed description
-// does not carry the text.
+// is arriving at, as that control's label, which a screen reader presents
+// with it, on braille too (kept only until the focus moves on); under a
+// focus that stays, as a notification, since Qt's event for a changed
+// description does not carry the text.
 void AnnounceStatus(QWidget* Status, const QString& Text);

@@ -1,10 +1,12 @@
 #include "ErrorBox.h"
 
+#include "LentLabels.h"
 #include "forms/ErrorMessage.h"
 #include "forms/Toolkit.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +39,11 @@ void Toolkit::ShowErrorBox(const std::string& Caption, const std::string& Text)
     // A plain button: a standard one would carry the style's icon, and Qt
     // caches a new copy of it for every box.
     QPushButton* Ok = Box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // The message labels the button, so that a screen reader shows it on
+    // braille with the button the focus is on; lent before the message is
+    // set, which would have a screen reader ask after the label first.
+    if (auto* Message = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        LendLabel(Ok, Message);
     int MaxWidth = MaxTextWidth;
     if (const QScreen* Screen = PreviousWindow ? PreviousWindow->screen() : QApplication::primaryScreen())
         MaxWidth = qMin(MaxWidth, MaxErrorBoxWidth(Screen->availableGeometry().width()) - BoxChrome);

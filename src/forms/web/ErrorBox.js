@@ -1,8 +1,10 @@
 // The error box: a modal dialog of the page with a stop sign and one OK
 // button, awaited by the program; the focus afterwards where the user moved it.
-// It is a dialog named by its caption and described by its message: as an
-// alert dialog, Chromium announced it once more as an alert, its caption and
-// message run together.
+// It is a dialog named by its caption, and its button is named by the
+// message and its own text: a screen reader shows the button's name on
+// braille with the focus, and never a description. As an alert dialog,
+// Chromium announced it once more as an alert, its caption and message run
+// together.
 // It is shown as a non-modal dialog made modal by the page itself (the
 // library's gate holds all input outside it, its OK keeps the focus) and by
 // aria-modal: showModal() takes the page behind it out of the accessibility
@@ -37,7 +39,6 @@ mergeInto(LibraryManager.library, {
             const text = document.createElement("p");
             text.id = "zorbix-error-message";
             text.textContent = UTF8ToString(messageText);
-            dialog.setAttribute("aria-describedby", text.id);
             dialog.setAttribute("aria-modal", "true");
             // Closed, it gives the focus back in the same step: its close
             // event comes only in a later task, and a key already waiting
@@ -64,6 +65,9 @@ mergeInto(LibraryManager.library, {
             const ok = document.createElement("button");
             ok.type = "button";
             ok.textContent = "OK";
+            // A name of its own, not a label: a screen reader says the
+            // labels it finds besides a name that has more words.
+            ok.setAttribute("aria-label", text.textContent + " " + ok.textContent);
             ok.addEventListener("click", closeAndReturn);
             // While it is up, its button keeps the focus whatever is clicked.
             dialog.addEventListener("mousedown", (event) => {

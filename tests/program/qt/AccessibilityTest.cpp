@@ -14,6 +14,18 @@ QString Description(const TControl* Control)
     return QAccessible::queryAccessibleInterface(NativeControl(*Control))->text(QAccessible::Description);
 }
 
+// What labels the widget for a screen reader, said before its name.
+QString LabelOf(QWidget* Widget)
+{
+    const auto Labels = QAccessible::queryAccessibleInterface(Widget)->relations(QAccessible::Label);
+    return Labels.isEmpty() ? QString() : Labels.first().first->text(QAccessible::Name);
+}
+
+QString LabelOf(const TControl* Control)
+{
+    return LabelOf(NativeControl(*Control));
+}
+
 QString Q(const std::string& Text)
 {
     return QString::fromStdString(Text);
@@ -125,19 +137,20 @@ void AccessibilityTest::PanelTellsVerdictsAndSummary()
     W.TypeAnswer(std::to_string(W.Product()));
     UserInput::Press(UserInput::Key::Tab);
     QCOMPARE(Description(F.PnAnzeige), Q(DrillFacts::Right()));
-    // The control the focus arrived at tells it too, as a screen reader
-    // presents that one unprompted, but only while it keeps the focus.
-    QCOMPARE(Description(F.BtEnde), Q(DrillFacts::Right()));
+    // The control the focus arrived at tells it too, as its label, which a
+    // screen reader presents with it unprompted, but only while it keeps
+    // the focus.
+    QCOMPARE(LabelOf(F.BtEnde), Q(DrillFacts::Right()));
     UserInput::Press(UserInput::Key::Tab);
-    QCOMPARE(Description(F.BtEnde), QString());
-    QCOMPARE(Description(F.EdErgebnis), QString());
+    QCOMPARE(LabelOf(F.BtEnde), QString());
+    QCOMPARE(LabelOf(F.EdErgebnis), QString());
 
     const int Next = W.Product();
     W.TypeAnswer(std::to_string(Next + 1));
     UserInput::Click(*F.EdZahl1);
     const QString Wrong = Q(DrillFacts::Wrong(Next));
     QCOMPARE(Description(F.PnAnzeige), Wrong);
-    QCOMPARE(Description(F.EdZahl1), Wrong);
+    QCOMPARE(LabelOf(F.EdZahl1), Wrong);
 
     // The summary comes under a focus that has arrived: a screen reader
     // would not present a description now, so it is a notification.
@@ -145,21 +158,34 @@ void AccessibilityTest::PanelTellsVerdictsAndSummary()
     QString DuringPause;
     RecordingSleep::SetDuring([&] { DuringPause = Notified(F); });
     UserInput::Click(*F.BtEnde);
-    QCOMPARE(Description(F.EdZahl1), QString());
-    QCOMPARE(Description(F.BtEnde), QString());
+    QCOMPARE(LabelOf(F.EdZahl1), QString());
+    QCOMPARE(LabelOf(F.BtEnde), QString());
     QCOMPARE(DuringPause, Q(DrillFacts::Summary(1, 2)));
 }
 
+// Its message labels the button, so that it is shown on braille with the
+// focus; and says so, or a screen reader would read it twice, once as the
+// alert's text.
 void AccessibilityTest::ErrorBoxIsAnAlert()
 {
     DrillWindow W;
     W.TypeAnswer("abc");
     int Role = 0;
-    UserInput::ErrorBoxCloser Boxes(
-        [&Role] { Role = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())->role(); });
+    QString ButtonLabel;
+    QString MessageLabels;
+    UserInput::ErrorBoxCloser Boxes([&] {
+        Role = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())->role();
+        QWidget* Ok = QApplication::focusWidget();
+        ButtonLabel = LabelOf(Ok);
+        for (const auto& [Label, Kind] : QAccessible::queryAccessibleInterface(Ok)->relations(QAccessible::Label))
+            for (const auto& [Other, Relation] : Label->relations(QAccessible::Labelled))
+                MessageLabels = Other->text(QAccessible::Name);
+    });
     UserInput::Press(UserInput::Key::Tab);
     QCOMPARE(Boxes.Count(), 1);
     QCOMPARE(Role, int(QAccessible::AlertMessage));
+    QCOMPARE(ButtonLabel, Q(DrillFacts::NotANumber("abc")));
+    QCOMPARE(MessageLabels, QString("OK"));
 }
 
 QTEST_MAIN(AccessibilityTest)
