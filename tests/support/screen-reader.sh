@@ -74,13 +74,6 @@ wait_spoken() {
     wait_count "${2:-1}" "never spoken${2:+ $2 times}: $1" times_spoken "$1"
 }
 
-# spoken_once TEXT: TEXT was spoken, and no more than once
-spoken_once() {
-    local times
-    times=$(times_spoken "$1")
-    [ "$times" -eq 1 ] || { echo "--- spoken so far:"; spoken; fail "spoken $times times: $1"; }
-}
-
 # spoken_name CONTROL: what a screen reader calls the control
 spoken_name() {
     /usr/bin/python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from drill_facts import FACTS; print(FACTS["spokenNames"][sys.argv[2]])' \
@@ -119,45 +112,26 @@ heard_factors() {
     spoken | sed -nE "s/$(task_heard "$1")/\1 \2/p" | tail -n 1
 }
 
-# task_on_braille A B: whether the braille display showed the task A times B
-# on the answer box's line (after the window's name, once the line has it)
-task_on_braille() {
-    grep -qE "BRAILLE LINE:  '(.* )?$1 $(spoken_name LbMal) $2 $(spoken_name LbGleich) " \
-        <(tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH")
-}
-
-# on_braille TEXT: whether a braille line since listen_from_now held TEXT
-on_braille() {
-    grep -qF -- "$1" <(tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH" | grep -F "BRAILLE LINE:")
-}
-
-# hear_the_drill ENTRY-ROLE [--verdicts-unspoken|--summary-unspoken]
-#                [--verdicts-not-on-braille]
-#                [--start-may-be-missed|--start-may-be-silent]:
+# hear_the_drill PLATFORM [--verdicts-unspoken] [--start-may-be-missed|--start-may-be-silent]:
 # the drill by keys, as a blind pupil works it, answering only what they
-# heard, and what they must hear since listen_from_now, as the window comes
-# up with the focus in the answer box: the window's one instruction, once;
-# the answer box named by its task, on start and each time the focus comes
-# back, and the task on the braille display; "Beenden" when the focus
-# arrives there, with the verdict of a right and of a wrong answer, each
-# once; the error box with its caption and message; after OK, the focus
-# back on "Beenden" and no old verdict again; the summary after Space. Each
-# of them once: a thing said twice, or run into another, fails. A task heard
-# wrong, or an old one, fails by its verdict. With
-# --verdicts-unspoken the verdicts and the summary are left unchecked, with
-# --summary-unspoken the summary; the braille display must show what is
-# spoken of them, but the verdicts with --verdicts-not-on-braille. Where the screen reader does not (always)
+# heard: a right answer, a wrong one, "abc", OK on the error box, Space on
+# "Beenden". What they heard and read on braille since listen_from_now must
+# then be the drill's one transcript (transcript.py), utterance by
+# utterance, for PLATFORM (qt, chromium, firefox, webkit): a thing said
+# twice, run into another or left out fails, and a task heard wrong, or an
+# old one, fails by its verdict. With --verdicts-unspoken the verdicts and
+# the summary are not expected. Where the screen reader does not (always)
 # announce the answer box on start (--start-may-be-missed), or may take it
 # as its focus without a word (--start-may-be-silent; the caller says why),
-# the pupil asks where they are (Orca's "where am I", the keypad's Enter).
+# the pupil asks where they are (Orca's "where am I", the keypad's Enter),
+# and the window's coming up is not compared.
 hear_the_drill() {
-    local entry="$1" verdicts=1 summary=1 start=1 braille=1 button wrong factors product tasks option
+    local platform="$1" entry=entry verdicts=1 start=1 lenient=() button wrong factors product tasks option
     shift
+    [ "$platform" = qt ] && entry=text
     for option in "$@"; do
         case "$option" in
-        --verdicts-unspoken) verdicts=0 summary=0 ;;
-        --verdicts-not-on-braille) braille=0 ;;
-        --summary-unspoken) summary=0 ;;
+        --verdicts-unspoken) verdicts=0 ;;
         --start-may-be-missed | --start-may-be-silent) start=0 ;;
         esac
     done
@@ -166,6 +140,7 @@ hear_the_drill() {
         wait_task "$entry" 1
     elif ! spoken_within_pattern "$(task_heard "$entry")" 15; then
         echo "the answer box was not announced on start (see the caller): where am I?"
+        lenient=(--start-lenient)
         xdotool key KP_Enter
         wait_task "$entry" 1
     fi
@@ -174,7 +149,6 @@ hear_the_drill() {
     # answer FACTORS: the pupil's answer to the task heard
     answer() { echo $(($1 * $2)); }
     factors=$(heard_factors "$entry")
-    task_on_braille $factors || fail "the task $factors not on the braille display"
     heard_so_far "$button"
     xdotool type --delay 60 "$(answer $factors)"
     xdotool key Tab
@@ -185,7 +159,6 @@ hear_the_drill() {
     wait_task "$entry" $((tasks + 1))
     tasks=$((tasks + 1))
     factors=$(heard_factors "$entry")
-    task_on_braille $factors || fail "the task $factors not on the braille display"
     product=$(answer $factors)
     wrong="$(fact wrong "$product")"
     heard_so_far "$button"
@@ -198,34 +171,19 @@ hear_the_drill() {
     wait_task "$entry" $((tasks + 1))
     xdotool type --delay 60 "abc"
     xdotool key Tab
-    wait_spoken "$(fact errorCaption)"
     wait_spoken "$(fact notANumber abc)"
     heard_so_far "$button"
     xdotool key Return
     spoken_again "$button"
     sleep 1
-    if [ $verdicts = 1 ]; then
-        spoken_once "$(fact right)"
-        spoken_once "${wrong# }"
-        if [ $braille = 1 ]; then
-            on_braille "$(fact right)" || fail "the right verdict not on the braille display"
-            on_braille "${wrong# }" || fail "the wrong verdict not on the braille display"
-        fi
-    fi
-    spoken_once "$(fact explanation)"
-    spoken_once "$(fact errorCaption)"
-    spoken_once "$(fact notANumber abc)"
 
     xdotool key space
-    if [ $summary = 1 ]; then
+    if [ $verdicts = 1 ]; then
         wait_spoken "$(fact summary 1 2)"
-        sleep 0.5
-        spoken_once "$(fact summary 1 2)"
-        on_braille "$(fact summary 1 2)" || fail "the summary not on the braille display"
     fi
     sleep 0.5
-    echo "--- heard, keys and typed characters left out:"
-    spoken | grep -vE "^(.|tab|return|space|Selection deleted\.|selected) ?$" | sed 's/^/  /'
-    echo "--- shown on the braille display, each line once in a row:"
-    tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH" | sed -nE "s/^.* - BRAILLE LINE:  '(.*)'$/  \1/p" | uniq
+    local verdict_option=()
+    [ $verdicts = 0 ] && verdict_option=(--verdicts-unspoken)
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/transcript.py" "$SPEECH" "${LOGGED_FROM:-0}" "$platform" \
+        "${verdict_option[@]}" "${lenient[@]}" || fail "not the drill's transcript (above)"
 }

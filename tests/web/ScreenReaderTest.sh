@@ -84,7 +84,7 @@ fi
 
 listen_from_now
 open_in_browser "$url"
-hear_the_drill entry "${unheard[@]}"
+hear_the_drill "$engine" "${unheard[@]}"
 echo "$engine: the site heard through the drill"
 
 if [ "$engine" = chromium ]; then
@@ -94,7 +94,7 @@ if [ "$engine" = chromium ]; then
     cp "$page" "$copy"
     listen_from_now
     open_in_browser "file://$copy"
-    hear_the_drill entry "${unheard[@]}"
+    hear_the_drill "$engine" "${unheard[@]}"
     echo "$engine: the single page from file:// heard through the drill"
 fi
 echo "PASS"

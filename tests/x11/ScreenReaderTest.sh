@@ -12,7 +12,7 @@ start_accessibility_bus
 start_screen_reader
 listen_from_now
 start_program "$program"
-hear_the_drill text
+hear_the_drill qt
 wait_exit "$PROGRAM_PID" 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "exit code $EXIT_STATUS"
 echo "PASS"
