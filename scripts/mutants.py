@@ -2,18 +2,23 @@
 """Mutation testing of all product code: the run-time functions, the class
 library (its shared files and its three implementations, C++ and
 JavaScript) and the drill. Each mutant is one small fault put into a copy
-of the sources; it is built incrementally in the preset that compiles its
-file, and the tests that can reach the file (by their ctest labels) run,
-those that killed most first, until one fails (killed). A mutant no test
-notices survives. Mutants listed in scripts/mutants-equivalent.txt cannot
+of the sources; it is built incrementally in each preset that compiles its
+file (the shared code in all of them; the sanitizers' only where it may be
+a fault of memory), and the tests that can reach the file (by their ctest
+labels) run, those that killed most first, until one fails (killed). A
+mutant no test notices in any preset survives. Mutants listed in scripts/mutants-equivalent.txt cannot
 change what a user sees or what the program keeps, and are left out of the
 score.
 
-    scripts/mutants.py [--list] [--quick] [--again] [--changed=BASE] [--jobs=N] [--desktops=M] [FILE|FOLDER...]
+    scripts/mutants.py [--list] [--listed] [--quick] [--again] [--changed=BASE] [--jobs=N] [--desktops=M]
+                       [FILE|FOLDER...]
 
 FILE or FOLDER limits the run to those sources; --list prints the mutants
 and stops; --quick leaves out the tests of the real program on a desktop,
 to find the survivors sooner (a mutant only they kill then survives);
+--listed tries only the listed mutants, as if they were not listed, and
+reports for each whether a test kills it (in build-mutants/listed-results.json
+too; the last results are kept);
 --again tries only what the last run did not kill, and mutants of lines that
 changed since; --changed=BASE tries only the lines changed since the commit
 BASE, committed or not. N copies (one for every two cores) are built and
@@ -41,22 +46,36 @@ SOURCES = ["src/runtime/*.cpp", "src/runtime/*.h", "src/forms/*.cpp", "src/forms
            "src/program/*.cpp", "src/program/*.h"] + [
            f"src/forms/{toolkit}/*.{ext}" for toolkit in ("qt", "windows", "web") for ext in ("cpp", "h", "js")]
 
-# Where a file's mutants are built (a preset) and which tests can reach it:
-# ctest label selections, each tried only if the tests before it passed.
-# The first folder that holds the file decides.
+# Where a file's mutants are built (the presets that compile it, in the
+# order they are tried) and which tests can reach it there: ctest label
+# selections, each tried only if the tests before it passed. A mutant
+# survives only if it passes in every preset. The first folder that holds
+# the file decides.
+BROWSERS = [["-L", "chromium"], ["-L", "webkit|firefox"]]
 SUITES = [
-    ("src/forms/qt/", "test", [["-LE", "toolkit-free"]]),
-    ("src/forms/windows/", "windows", [["-LE", "toolkit-free"]]),
+    ("src/forms/qt/", [("test", [["-LE", "toolkit-free"]])]),
+    ("src/forms/windows/", [("windows", [["-LE", "toolkit-free"]])]),
     # A browser's mutant meets Chromium first; the other engines only where it passes.
-    ("src/forms/web/", "web", [["-L", "chromium", "-LE", "toolkit-free"],
-                               ["-L", "webkit|firefox", "-LE", "toolkit-free"]]),
-    # The shared code: every test can reach it.
-    ("src/", "test", [[]]),
+    ("src/forms/web/", [("web", [s + ["-LE", "toolkit-free"] for s in BROWSERS])]),
+    # The shared code: every test can reach it, in every preset; the cheap
+    # ones first. The sanitizers only see what may be a fault of memory.
+    ("src/", [("test", [[]]), ("asan", [[]]), ("web", BROWSERS), ("windows", [[]])]),
 ]
+MEMORY_ONLY = {"asan"}
 
 
 def suite_of(path):
-    return next((preset, stages) for folder, preset, stages in SUITES if path.startswith(folder))
+    return next(tries for folder, tries in SUITES if path.startswith(folder))
+
+
+def may_touch_memory(m):
+    """Whether the mutant could read or write where it should not, or free
+    or keep something at the wrong time: a bound, a size or an index
+    changed, or a call left out that frees, resets, detaches or forgets."""
+    if m["operator"] in ("relational", "constants", "hexadecimals"):
+        return True
+    return m["operator"] in ("removed_calls", "removed_statements") and bool(re.search(
+        r"reset|release|free|delete|Forget|Detach|destroy|clear|erase|remove|close|= nullptr", m["before"], re.I))
 
 
 RELATIONAL = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "==", "===": "!==", "!==": "==="}
@@ -140,7 +159,23 @@ def returned_defaults(code, javascript):
         yield m.start(2), m.group(2), default
 
 
-OPERATORS = [relational, constants, hexadecimals, characters, conditions, logical, removed_calls, returned_defaults]
+# What a statement may change: a name, a member, an element, a dereference.
+TARGET = r"[*&]?[A-Za-z_$][\w$]*(?:(?:\.|->|::)[\w$]+|\[[^\]]*\])*"
+
+
+def removed_statements(code):
+    """A statement of its own that is neither a call nor a declaration: an
+    assignment, an increment, a delete, a break or a continue; also one
+    behind an if on the same line."""
+    found = if_condition(code)
+    start = found[0] + len(found[1]) + 2 if found else len(code) - len(code.lstrip())
+    if re.match(rf"(?:{TARGET} (?:[-+*/%|&^]|<<|>>)?= .+|(?:\+\+|--){TARGET}|{TARGET}(?:\+\+|--)"
+                rf"|delete (?:\[\] )?{TARGET}|break|continue);$", code[start:]):
+        yield start, code[start:], ";"
+
+
+OPERATORS = [relational, constants, hexadecimals, characters, conditions, logical, removed_calls,
+             removed_statements, returned_defaults]
 
 
 def literal_spans(line):
@@ -209,7 +244,7 @@ def mutants_of(path):
                 or "virtual " in code:
             continue
         for operator in OPERATORS:
-            if operator is removed_calls and not starts_statement:
+            if operator in (removed_calls, removed_statements) and not starts_statement:
                 continue
             if operator is characters:
                 found = [] if javascript else operator(code, line)
@@ -387,14 +422,22 @@ class Copy:
         for preset in self.fixtures:
             self.stop_fixtures(preset)
 
-    def try_mutant(self, m, stages, kills):
+    def try_mutant(self, m, tries, kills):
+        """The test that killed the mutant, named with its preset where that
+        is not the file's first, or None."""
         source = self.tree / m["file"]
         original = source.read_text(encoding="utf-8")
         lines = original.split("\n")
         lines[m["line"] - 1] = m["mutated"]
         try:
             source.write_text("\n".join(lines), encoding="utf-8")
-            return self.killer(suite_of(m["file"])[0], stages, kills)
+            for index, (preset, stages) in enumerate(tries):
+                if preset in MEMORY_ONLY and not may_touch_memory(m):
+                    continue
+                killer = self.killer(preset, stages, kills)
+                if killer:
+                    return killer if index == 0 or killer.startswith("(") else f"{killer} ({preset})"
+            return None
         finally:
             source.write_text(original, encoding="utf-8")
 
@@ -417,11 +460,12 @@ def changed_lines(base):
 
 def main(arguments):
     global DESKTOPS
-    known = ("--list", "--quick", "--again", "--changed=", "--jobs=", "--desktops=")
+    known = ("--listed", "--list", "--quick", "--again", "--changed=", "--jobs=", "--desktops=")
     if any(a.startswith("-") and not a.startswith(known) for a in arguments):
         print(__doc__)
         return 2
     listing = "--list" in arguments
+    listed_only = "--listed" in arguments
     quick = "--quick" in arguments
     again = "--again" in arguments
     base = next((a.split("=", 1)[1] for a in arguments if a.startswith("--changed=")), None)
@@ -438,6 +482,8 @@ def main(arguments):
         changed = changed_lines(base)
         mutants = [m for m in mutants if m["line"] in changed.get(m["file"], ())]
     listed = equivalents()
+    if listed_only:
+        mutants = [m for m in mutants if listed_reason(m, listed)]
     if listing:
         for m in mutants:
             print(f"{m['file']}:{m['line']}:{m['column']}: {m['before']} -> {m['after']}"
@@ -445,7 +491,7 @@ def main(arguments):
         print(f"{len(mutants)} mutants")
         return 0
 
-    presets = sorted({suite_of(m["file"])[0] for m in mutants})
+    presets = sorted({preset for m in mutants for preset, _ in suite_of(m["file"])})
     print(f"{len(mutants)} mutants in {len({m['file'] for m in mutants})} files; building {jobs} copies of "
           f"{', '.join(presets)}, the tests run once", flush=True)
     copies = [Copy(n) for n in range(1, jobs + 1)]
@@ -455,10 +501,11 @@ def main(arguments):
             return 1
     # The tests each file's suite runs, stage by stage; all must pass without a mutant.
     suites = {}
-    for folder, preset, selections in SUITES:
-        if preset in presets:
-            suites[folder] = [[t for t in copies[0].tests(preset, selection) if not (quick and t[1] == "all")]
-                              for selection in selections]
+    for folder, tries in SUITES:
+        if all(preset in presets for preset, _ in tries):
+            suites[folder] = [(preset, [[t for t in copies[0].tests(preset, selection)
+                                         if not (quick and t[1] == "all")] for selection in selections])
+                              for preset, selections in tries]
     for copy in copies:
         copy.fixtures = {preset: {**found, "up": False} for preset, found in copies[0].fixtures.items()}
     for preset in presets:
@@ -495,23 +542,25 @@ def main(arguments):
         m["equivalent"] = listed_reason(m, listed)
         m["killed_by"] = "(not tried)"
         started = time.monotonic()
-        stages = next(stages for folder, stages in suites.items() if m["file"].startswith(folder))
+        tries = next(tries for folder, tries in suites.items() if m["file"].startswith(folder))
         try:
-            # Listed ones are not tried: they are not scored.
-            m["killed_by"] = (None if m["equivalent"] else before.get(same_line(m))
-                              or copy.try_mutant(m, stages, dict(kills)))
+            # Listed ones are not tried, but with --listed: they are not scored.
+            m["killed_by"] = (None if m["equivalent"] and not listed_only else before.get(same_line(m))
+                              or copy.try_mutant(m, tries, dict(kills)))
         finally:
             m["seconds"] = round(time.monotonic() - started, 1)
             with lock:
                 free.append(copy)
                 done.append(m)
                 kills[m["killed_by"]] = kills.get(m["killed_by"], 0) + 1
-                state = ("listed" if m["equivalent"] else "survived" if m["killed_by"] is None
+                state = ("listed" if m["equivalent"] and not listed_only
+                         else "survived" if m["killed_by"] is None
                          else "not tried: its tests' shared session did not start" if m["killed_by"] == "(not tried)"
                          else "killed by " + m["killed_by"])
                 print(f"[{len(done)}/{len(mutants)} {(time.monotonic() - began) / 60:.0f} min] "
                       f"{m['file']}:{m['line']}: {m['before']} -> {m['after']}: {state}", flush=True)
-                save()
+                if not listed_only:
+                    save()
         return m
 
     with ThreadPoolExecutor(jobs) as pool:
@@ -520,7 +569,20 @@ def main(arguments):
         copy.clean_up()
         for preset in presets:
             run("cmake", "--build", "--preset", preset, cwd=copy.tree)
+    if listed_only:
+        return report_listed(results)
     return report(results, listed, time.monotonic() - began, whole_files=not base)
+
+
+def report_listed(results):
+    """Each listed mutant as a test met it: killed ones are not equivalent."""
+    (WORK / "listed-results.json").write_text(json.dumps(results, ensure_ascii=False, indent=1), encoding="utf-8")
+    killed = [m for m in results if m["killed_by"] not in (None, "(build)", "(not tried)")]
+    for m in results:
+        state = "not killed" if m["killed_by"] is None else m["killed_by"]
+        print(f"{state}: {key(m)}  # {m['equivalent']}")
+    print(f"\nlisted mutants tried: {len(results)}, killed by a test: {len(killed)}")
+    return 1 if killed else 0
 
 
 def previous_results():

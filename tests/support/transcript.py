@@ -34,6 +34,9 @@ BUTTON = fact("button")
 PANEL = FACTS["spokenNames"]["PnAnzeige"]
 EXPLANATION = fact("explanation")
 
+# The screen reader's own words in a browser: its modes, its loading.
+WEB_NOISE = [r"Focus mode", r"Browse mode", r"Loading\. Please wait\.", rf"Finished loading( {re.escape(CAPTION)})?\."]
+
 # Per platform: how the screen reader says and shows the same things.
 PLATFORMS = {
     "qt": {
@@ -48,7 +51,12 @@ PLATFORMS = {
         "summary": lambda text: ["notification.", f"{text}."],
         "summary on braille": lambda text: text,
     },
-    "chromium": {"window": [f"{CAPTION} - Chromium frame.", f"{CAPTION} panel."]},
+    "chromium": {
+        "window": [f"{CAPTION} - Chromium frame.", f"{CAPTION} panel."],
+        # Its offer to translate the page, now and then, which is the browser's.
+        "noise": WEB_NOISE + [r"alert Translate this page\?",
+                              r"This dialog is not currently focused\. Press Alt-Shift A to focus this dialog\."],
+    },
     "firefox": {
         "window": [f"{CAPTION} — Mozilla Firefox frame.", f"{CAPTION} panel."],
         # Firefox gives Orca no selection with the focus.
@@ -61,7 +69,7 @@ PLATFORMS = {
     },
 }
 WEB = {
-    "noise": [r"Focus mode", r"Browse mode", r"Loading\. Please wait\.", rf"Finished loading( {re.escape(CAPTION)})?\."],
+    "noise": WEB_NOISE,
     "entry": "entry",
     "instruction with the first task": True,
     "old answer": lambda task, old: [f"{task} entry {old} selected."],

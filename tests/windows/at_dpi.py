@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from drill_facts import FACTS  # noqa: E402
-from wine_session import fail, start, stop_started  # noqa: E402
+from wine_session import fail, passed, start, stop_started  # noqa: E402
 import wine_session  # noqa: E402
 
 
@@ -70,4 +70,4 @@ try:
 finally:
     stop_started()
     subprocess.run(["bash", os.path.join(HERE, "set-dpi.sh"), "96"], check=True)
-print("PASS")
+passed()

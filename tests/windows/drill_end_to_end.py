@@ -18,7 +18,7 @@ from drill_window import PROBE, PROGRAM, Window, activate, probe, wait_for, when
 from drill_facts import FACTS, fact, spoken_task  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from contrast import luminance, pixels  # noqa: E402
-from wine_session import fail, start as start_in_wine, stop_started  # noqa: E402
+from wine_session import fail, passed, start as start_in_wine, stop_started  # noqa: E402
 import wine_session  # noqa: E402
 
 
@@ -66,8 +66,10 @@ def start(log=None):
     """Starts the program; with LOG, what it asks of the accessibility
     property service goes there (Wine traces the calls it cannot serve), and
     every exception it raises (Wine lets one in a window procedure pass)."""
-    env = dict(os.environ, WINEDEBUG="fixme+oleacc,warn+seh") if log else None
-    process = start_in_wine(PROGRAM, env=env, stderr=log)
+    if log:
+        process = start_in_wine(PROGRAM, channels="fixme+oleacc,warn+seh", stderr=log)
+    else:
+        process = start_in_wine(PROGRAM)
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
     activate()
     return process, w
@@ -312,7 +314,6 @@ def whole_drill():
     if others:
         fail(f"announced as well: {sorted(others)!r}")
     live.stop()
-    log.close()
     os.remove(log.name)
 
 
@@ -396,4 +397,4 @@ try:
     closed_by_alt_f4()
 finally:
     stop_started()
-print("PASS")
+passed()

@@ -24,7 +24,7 @@ from drill_window import CAPTION, PROGRAM, activate, when, xdotool  # noqa: E402
 from contrast import (LEAST_NON_TEXT, check_all, drawn_part, hex_colour, looks_different, ratio,  # noqa: E402
                       text_contrast)
 from drill_facts import fact  # noqa: E402
-from wine_session import fail, start, stop_started  # noqa: E402
+from wine_session import fail, passed, start, stop_started  # noqa: E402
 
 # HKEY_CURRENT_USER\Control Panel\Colors as Windows' contrast themes set
 # them; None: the fresh prefix's own colours.
@@ -137,4 +137,4 @@ finally:
     subprocess.run(["bash", os.path.join(HERE, "wine-session.sh"), "stop", SESSION], check=False)
 if failures:
     fail(f"texts that do not stand out in {CAPTION!r}:\n  " + "\n  ".join(failures))
-print("PASS")
+passed()

@@ -47,6 +47,12 @@ export DISPLAY=$display
 export WINEPREFIX=$dir/prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# What a test's program runs with: Wine checks its heap (and fills what is
+# freed, so that a use after free reads garbage) and says when it swallows
+# an exception, as it does one raised in a window procedure called back
+# from the system. Any such line fails the test.
+export ZORBIX_WATCHED_WINEDEBUG="-all,err+heap,warn+heap,err+seh"
+export ZORBIX_WINE_FAULTS=":(err|warn):heap:|:err:seh:"
 ENV
 # shellcheck disable=SC1091
 source "$dir/env"
