@@ -14,7 +14,8 @@ import subprocess
 import time
 
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
-from drill_window import PROBE, PROGRAM, Window, activate, probe, wait_for, when, xdotool  # noqa: E402
+from drill_window import (PROBE, PROGRAM, Window, activate, minimise_and_restore, probe, wait_for,  # noqa: E402
+                          when, xdotool)
 from drill_facts import FACTS, fact, spoken_task  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from contrast import luminance, pixels  # noqa: E402
@@ -38,12 +39,16 @@ def screenshot():
     return shot
 
 
+def panel_on_screen(w):
+    x, y, width, height = w.panel["rect"]
+    return w.client[0] + x, w.client[1] + y, width, height
+
+
 def panel_text_on_screen(w, shot):
     """The panel's text as the screenshot shows it; the panel must stand out
     as a raised bevel: its edges lighter above and left of its face, darker
     below and right."""
-    x, y, width, height = w.panel["rect"]
-    left, top = w.client[0] + x, w.client[1] + y
+    left, top, width, height = panel_on_screen(w)
     text = read_text(shot, (left, top, width, height))
     edges = {"top": (left + 2, top, width - 4, 1), "left": (left, top + 2, 1, height - 4),
              "face": (left + 2, top + 2, 1, height - 4),
@@ -317,6 +322,34 @@ def whole_drill():
     os.remove(log.name)
 
 
+def uncovered_in_pause():
+    """Minimised and restored during the pause, the window is drawn again,
+    and the pause still ends: what it holds back is input, not the
+    window's own messages."""
+    process, w = start()
+    first, second = w.task()
+    xdotool("type", "--delay", "40", str(first * second))
+    xdotool("key", "Tab")
+    when(lambda w: w.button["focused"], "the focus on Beenden")
+    summary = fact("summary", 1, 1)
+    xdotool("key", "space")
+    when(lambda w: w.panel["text"] == summary, "the summary on the panel")
+    minimise_and_restore()
+    restored_in_pause = process.poll() is None
+    redrawn = None
+    # The limit only ends a test that has failed: the pause is four seconds.
+    limit = time.monotonic() + 15
+    while process.poll() is None and not (redrawn and reads_as(redrawn, summary)) and time.monotonic() < limit:
+        shot = screenshot()
+        redrawn = read_text(shot, panel_on_screen(w))
+        os.remove(shot)
+    wait_exit(process, 10, "minimised and restored during the pause, the program did not end after it")
+    if restored_in_pause and not (redrawn and reads_as(redrawn, summary)):
+        fail(f"minimised and restored during the pause, the window showed {redrawn!r} until its end")
+    if not restored_in_pause:
+        print("the pause ended before the window was restored: its drawing anew not seen")
+
+
 def closed_by_alt_f4():
     process, w = start()
     xdotool("type", "--delay", "40", "abc")
@@ -395,6 +428,7 @@ try:
     enter_clicks_the_button()
     other_texts()
     closed_by_alt_f4()
+    uncovered_in_pause()
 finally:
     stop_started()
 passed()

@@ -68,8 +68,19 @@ def when(condition, what, timeout=10):
     return Window(wait_for(lambda s: condition(Window(s)), what, timeout))
 
 
+def x_window():
+    return subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$"], check=True, capture_output=True,
+                          text=True).stdout.split()[0]
+
+
 def activate():
     """Gives the window the X focus, as a click on it would; Wine passes it on."""
-    window_id = subprocess.run(["xdotool", "search", "--name", f"^{CAPTION}$"], check=True, capture_output=True,
-                               text=True).stdout.split()[0]
+    xdotool("windowactivate", "--sync", x_window())
+
+
+def minimise_and_restore():
+    """The window minimised and brought back by the window manager, as a
+    pupil does from the task bar: it must be drawn anew."""
+    window_id = x_window()
+    xdotool("windowminimize", "--sync", window_id)
     xdotool("windowactivate", "--sync", window_id)
