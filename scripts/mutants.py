@@ -281,6 +281,15 @@ def equivalents():
     return listed
 
 
+def too_wide(mutants, listed):
+    """The entries that cover mutants of more than one kind: an entry names
+    one mutant or one family of them, so that a new kind of fault on a
+    listed line is tried."""
+    for pattern, matcher, _ in listed:
+        if len({m["operator"] for m in mutants if matcher.match(key(m))}) > 1:
+            yield pattern
+
+
 def listed_reason(m, listed):
     return next((reason for _, matcher, reason in listed if matcher.match(key(m))), None)
 
@@ -489,6 +498,8 @@ def main(arguments):
             print(f"{m['file']}:{m['line']}:{m['column']}: {m['before']} -> {m['after']}"
                   + (" (listed)" if listed_reason(m, listed) else ""))
         print(f"{len(mutants)} mutants")
+        for pattern in too_wide(mutants, listed):
+            print(f"listed too widely, over mutants of different kinds: {pattern}")
         return 0
 
     presets = sorted({preset for m in mutants for preset, _ in suite_of(m["file"])})
@@ -616,6 +627,8 @@ def report(results, listed, seconds, whole_files):
     for pattern, matcher, _ in listed:
         if pattern.split(" | ")[0] in tried and not any(matcher.match(key(m)) for m in results):
             print(f"listed, but no such mutant any more: {pattern}")
+    for pattern in too_wide(results, listed):
+        print(f"listed too widely, over mutants of different kinds: {pattern}")
     return 1 if survivors else 0
 
 
