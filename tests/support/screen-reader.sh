@@ -114,7 +114,7 @@ heard_factors() {
 
 # hear_the_drill PLATFORM [--verdicts-unspoken] [--start-may-be-missed|--start-may-be-silent]:
 # the drill by keys, as a blind pupil works it, answering only what they
-# heard: a right answer, a wrong one, "abc", OK on the error box, Space on
+# heard: a right answer (Home before Tab), a wrong one, "abc", OK on the error box, Space on
 # "Beenden". What they heard and read on braille since listen_from_now must
 # then be the drill's one transcript (transcript.py), utterance by
 # utterance, for PLATFORM (qt, chromium, firefox, webkit): a thing said
@@ -150,7 +150,10 @@ hear_the_drill() {
     answer() { echo $(($1 * $2)); }
     factors=$(heard_factors "$entry")
     heard_so_far "$button"
+    # The caret left at the start: coming back selects the answer and moves
+    # the caret to its end.
     xdotool type --delay 60 "$(answer $factors)"
+    xdotool key Home
     xdotool key Tab
     spoken_again "$button"
     [ $verdicts = 1 ] && wait_spoken "$(fact right)"

@@ -19,7 +19,7 @@ import sys
 from drill_facts import FACTS, fact, spoken_task
 
 # Keys and typed characters as Orca echoes them.
-ECHO = re.compile(r"^(.|tab|return|space|Selection deleted\.|selected) ?$")
+ECHO = re.compile(r"^(.|tab|return|space|home|Selection deleted\.|selected) ?$")
 # The same words twice in a row: an utterance or line said over again.
 DOUBLED = re.compile(r"(?:^| )(\S+(?: \S+)+) \1(?: |$)")
 

@@ -95,10 +95,11 @@ void LendWords(QWidget* Focus, const QString& Text)
     auto* Words = Focus->window()->findChild<LentWords*>(QString(), Qt::FindDirectChildrenOnly);
     if (!Words)
         Words = new LentWords(Focus->window());
+    // Lent before they change, which has Qt make their interface first.
+    LendLabel(Focus, Words);
     Words->setText(Text);
     if (!Focus->findChild<WordsTakenBack*>(QString(), Qt::FindDirectChildrenOnly))
         new WordsTakenBack(Focus);
-    LendLabel(Focus, Words);
 }
 
 void ShowNotice(QWidget* Window, const QString& Text)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -148,10 +149,8 @@ private:
     // "&&" stands for "&", any other "&" marks the next letter.
     static QString WithoutMnemonic(QString Text)
     {
-        for (int I = 0; I < Text.size(); ++I)
-            if (Text.at(I) == u'&')
-                Text.remove(I, 1);
-        return Text;
+        static const QRegularExpression Marked(QStringLiteral("&(.)"));
+        return Text.replace(Marked, QStringLiteral("\\1"));
     }
 };
 

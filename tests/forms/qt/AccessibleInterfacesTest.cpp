@@ -70,7 +70,9 @@ public:
         Number.Caption = "12";
         ControlDescription Button = Control(ControlKind::Button, "Knopf", 200, 50);
         Button.Caption = "Sala&t && &Brot";
-        D.Controls = {Number, Named, Label("L", "Euro", 10), Button};
+        ControlDescription Status = Control(ControlKind::Panel, "Anzeige", 10, 90);
+        Status.AccessibleName = "Anzeige";
+        D.Controls = {Number, Named, Label("L", "Euro", 10), Button, Status};
         std::vector<PublishedField> Fields;
         for (const ControlDescription& C : D.Controls)
             Fields.push_back(Field(C.Name, Controls[C.Name]));
@@ -100,6 +102,7 @@ private slots:
     void EditBoxChangedAsScreenReadersDo();
     void EditBoxCharactersWhereShown();
     void ButtonNamedAndPressedAsScreenReadersDo();
+    void StatusToldAsWritten();
 };
 
 // The words of both from the start, its own name while the box is empty.
@@ -135,6 +138,12 @@ void AccessibleInterfacesTest::EditBoxChangedAsScreenReadersDo()
              T->removeSelection(0);
          },
          "126", 2, 0, 0},
+        {"no second selection to remove",
+         [](auto* T, auto*) {
+             T->setSelection(0, 0, 2);
+             T->removeSelection(1);
+         },
+         "126", 2, 0, 2},
         {"inserted", [](auto*, auto* E) { E->insertText(1, "x"); }, "1x26", 4, 0, 0},
         {"deleted", [](auto*, auto* E) { E->deleteText(0, 1); }, "26", 2, 0, 0},
         {"replaced", [](auto*, auto* E) { E->replaceText(0, 2, "9"); }, "96", 2, 0, 0},
@@ -142,7 +151,7 @@ void AccessibleInterfacesTest::EditBoxChangedAsScreenReadersDo()
     TNamingForm F;
     TControl* Box = F.Controls["Feld"];
     QAccessibleInterface* Interface = InterfaceOf(Box);
-    QVERIFY(Interface->state().editable);
+    QVERIFY(Interface->state().editable && Interface->state().selectableText);
     for (const Row& R : Rows) {
         Box->SetTextBuf("126");
         R.Do(Interface->textInterface(), Interface->editableTextInterface());
@@ -151,10 +160,15 @@ void AccessibleInterfacesTest::EditBoxChangedAsScreenReadersDo()
         const auto* Edit = static_cast<QLineEdit*>(NativeControl(*Box));
         QVERIFY2(Edit->text() == R.Text && Edit->cursorPosition() == R.Caret, R.Name);
         QVERIFY2(Start == R.SelectionStart && End == R.SelectionEnd, R.Name);
+        QVERIFY2(Interface->textInterface()->selectionCount() == (End > Start ? 1 : 0), R.Name);
     }
+    // Its value is what it holds; a name given changes not what it holds.
     Interface->setText(QAccessible::Value, "5");
+    Interface->setText(QAccessible::Name, "Feld 2");
     QCOMPARE(QString::fromStdString(Box->GetTextBuf()), QString("5"));
     QCOMPARE(Interface->textInterface()->text(1, 0), QString());
+    // Its own actions, as every widget's: a screen reader may give it the focus.
+    QVERIFY(Interface->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
 }
 
 // A screen reader's mouse review and its highlight find each character
@@ -189,6 +203,7 @@ void AccessibleInterfacesTest::ButtonNamedAndPressedAsScreenReadersDo()
     QAccessibleInterface* Button = InterfaceOf(Knopf);
     QCOMPARE(int(Button->role()), int(QAccessible::Button));
     QCOMPARE(Button->text(QAccessible::Name), QString("Salat & Brot"));
+    QCOMPARE(Button->text(QAccessible::Description), QString());
     QVERIFY(!Button->state().defaultButton);
 
     auto* Widget = static_cast<QPushButton*>(NativeControl(*Knopf));
@@ -205,6 +220,34 @@ void AccessibleInterfacesTest::ButtonNamedAndPressedAsScreenReadersDo()
     QVERIFY(Button->state().pressed);
     UserInput::ReleaseMouse(*Knopf);
     QVERIFY(!Button->state().pressed);
+}
+
+// What a status says reaches a screen reader as it is written, markup and
+// all: lent to the control the focus arrives at, and as a notification
+// under a focus that stays.
+void AccessibleInterfacesTest::StatusToldAsWritten()
+{
+    TNamingForm F;
+    F.Show();
+    QWidget* Knopf = NativeControl(*F.Controls["Knopf"]);
+    NativeControl(*F.Controls["Feld"])->setFocus();
+    QCoreApplication::processEvents();
+    Knopf->setFocus();
+    // Said twice as the focus arrives, the last words are its one label.
+    F.Controls["Anzeige"]->SetTextBuf("schon");
+    F.Controls["Anzeige"]->SetTextBuf("<b>7</b> richtig");
+    const auto Labels = QAccessible::queryAccessibleInterface(Knopf)->relations(QAccessible::Label);
+    QCOMPARE(Labels.size(), 1);
+    QCOMPARE(Labels.first().first->text(QAccessible::Name), QString("<b>7</b> richtig"));
+
+    QCoreApplication::processEvents();
+    F.Controls["Anzeige"]->SetTextBuf("<i>fertig</i>");
+    QString Notified;
+    QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(NativeWindow(F));
+    for (int I = 0; I < Window->childCount(); ++I)
+        if (Window->child(I)->role() == QAccessible::Notification && Window->child(I)->childCount() == 1)
+            Notified = Window->child(I)->child(0)->text(QAccessible::Name);
+    QCOMPARE(Notified, QString("<i>fertig</i>"));
 }
 
 QTEST_MAIN(AccessibleInterfacesTest)

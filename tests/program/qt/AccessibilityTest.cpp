@@ -114,6 +114,7 @@ void AccessibilityTest::AnswerBoxNamedByItsTask()
     int Start = -1, End = -1;
     Text->selection(0, &Start, &End);
     QCOMPARE(Text->text(Start, End), QString("126"));
+    Start = End = -1;
     Text->attributes(1, &Start, &End);
     QCOMPARE(Text->text(Start, End), QString("126"));
 }
@@ -145,12 +146,20 @@ void AccessibilityTest::PanelTellsVerdictsAndSummary()
     QCOMPARE(LabelOf(F.BtEnde), QString());
     QCOMPARE(LabelOf(F.EdErgebnis), QString());
 
+    QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(NativeWindow(F));
+    const int Children = Window->childCount();
     const int Next = W.Product();
     W.TypeAnswer(std::to_string(Next + 1));
     UserInput::Click(*F.EdZahl1);
     const QString Wrong = Q(DrillFacts::Wrong(Next));
     QCOMPARE(Description(F.PnAnzeige), Wrong);
     QCOMPARE(LabelOf(F.EdZahl1), Wrong);
+    // The words lent are the same label each time, lent to one control at
+    // a time: the window's tree does not grow with every answer.
+    QCOMPARE(Window->childCount(), Children);
+    const auto Lent = QAccessible::queryAccessibleInterface(NativeControl(*F.EdZahl1))->relations(QAccessible::Label);
+    QCOMPARE(Lent.size(), 1);
+    QCOMPARE(Lent.first().first->relations(QAccessible::Labelled).size(), 1);
 
     // The summary comes under a focus that has arrived: a screen reader
     // would not present a description now, so it is a notification.
@@ -179,7 +188,8 @@ void AccessibilityTest::ErrorBoxIsAnAlert()
         ButtonLabel = LabelOf(Ok);
         for (const auto& [Label, Kind] : QAccessible::queryAccessibleInterface(Ok)->relations(QAccessible::Label))
             for (const auto& [Other, Relation] : Label->relations(QAccessible::Labelled))
-                MessageLabels = Other->text(QAccessible::Name);
+                if (Label->text(QAccessible::Description).isEmpty())
+                    MessageLabels = Other->text(QAccessible::Name);
     });
     UserInput::Press(UserInput::Key::Tab);
     QCOMPARE(Boxes.Count(), 1);
