@@ -18,8 +18,9 @@ import sys
 
 from drill_facts import FACTS, fact, spoken_task
 
-# Keys and typed characters as Orca echoes them.
-ECHO = re.compile(r"^(.|tab|return|space|home|Selection deleted\.|selected) ?$")
+# Keys and typed characters as Orca echoes them ("blank" for the caret
+# moved by Home in a browser).
+ECHO = re.compile(r"^(.|tab|return|space|home|blank|Selection deleted\.|selected) ?$")
 # The same words twice in a row: an utterance or line said over again.
 DOUBLED = re.compile(r"(?:^| )(\S+(?: \S+)+) \1(?: |$)")
 
@@ -52,13 +53,14 @@ PLATFORMS = {
         "summary on braille": lambda text: text,
     },
     "chromium": {
-        "window": [f"{CAPTION} - Chromium frame.", f"{CAPTION} panel."],
+        "window": [re.compile(rf"({re.escape(CAPTION)} - )?Chromium frame\."), f"{CAPTION} panel."],
         # Its offer to translate the page, now and then, which is the browser's.
         "noise": WEB_NOISE + [r"alert Translate this page\?",
                               r"This dialog is not currently focused\. Press Alt-Shift A to focus this dialog\."],
     },
     "firefox": {
-        "window": [f"{CAPTION} — Mozilla Firefox frame.", f"{CAPTION} panel."],
+        # Its window, now and then before it has the page's title.
+        "window": [re.compile(rf"({re.escape(CAPTION)} — )?Mozilla Firefox frame\."), f"{CAPTION} panel."],
         # Firefox gives Orca no selection with the focus.
         "old answer": lambda task, old: [f"{task} entry {old}."],
     },
@@ -138,7 +140,7 @@ def expected(platform, tasks, verdicts, lenient):
         + [f"{message} OK push button"]
         + ([p["summary on braille"](fact("summary", 1, 2))] if verdicts else [])
     )
-    return [plain(u) for u in speech], [plain(b) for b in braille]
+    return [u if isinstance(u, re.Pattern) else plain(u) for u in speech], [plain(b) for b in braille]
 
 
 def compare_speech(heard, wanted, platform, lenient):
@@ -153,8 +155,8 @@ def compare_speech(heard, wanted, platform, lenient):
         heard = [u for u in heard[first:] if u != EXPLANATION]
         wanted = [w for w in wanted if w != EXPLANATION]
     for i, (u, w) in enumerate(zip(heard, wanted)):
-        if u != w:
-            return f"utterance {i + 1}: heard {u!r}, expected {w!r}"
+        if not (w.fullmatch(u) if isinstance(w, re.Pattern) else u == w):
+            return f"utterance {i + 1}: heard {u!r}, expected {getattr(w, 'pattern', w)!r}"
     if len(heard) != len(wanted):
         more = heard[len(wanted):] or wanted[len(heard):]
         side = "heard besides" if len(heard) > len(wanted) else "never heard"
@@ -199,7 +201,7 @@ def main(args):
     )
     if fault:
         print("--- expected speech:")
-        print("\n".join(f"  {u}" for u in wanted_speech))
+        print("\n".join(f"  {getattr(u, 'pattern', u)}" for u in wanted_speech))
         print(f"FAIL: {fault}")
         return 1
     return 0

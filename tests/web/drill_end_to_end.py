@@ -207,6 +207,9 @@ def close_box(site):
 
 def accessibility(site):
     with drill_page(site.url) as (d, w):
+        # What the page keeps for screen readers alone is not shown.
+        shown = w.js("return document.body.innerText")
+        check(shown.count(fact("explanation")) == 1, f"the instruction is shown {shown.count(fact('explanation'))} times")
         w.keys(str(w.product()), Keys.TAB)
         # The window is named by its caption, its runs of blanks made one
         # as every accessible name is.
@@ -215,6 +218,7 @@ def accessibility(site):
                     " ".join(fact("caption").split()): "group"}
         for name, role in expected.items():
             check(d.accessible(name, role), f"no {role} named {name!r}")
+
         if d.can_read_live_regions:
             check(d.live_region("Anzeige") == "polite", f"the panel is live: {d.live_region('Anzeige')}")
             print("names, roles and the live region as a screen reader reads them")

@@ -66,7 +66,7 @@ class Drill:
 
     def box(self):
         return self.js("const x = document.querySelector('dialog[open]');"
-                       "return x && {role: x.getAttribute('role'), name: x.getAttribute('aria-label'),"
+                       "return x && {role: x.getAttribute('role'), name: document.getElementById(x.getAttribute('aria-labelledby'))?.textContent,"
                        " text: x.querySelector('p').textContent, buttons: [...x.querySelectorAll('button')]"
                        ".map(b => b.textContent), stop: x.querySelector('[role=img]')?.getAttribute('aria-label')}")
 

@@ -20,12 +20,12 @@ mergeInto(LibraryManager.library, {
             const dialog = document.createElement("dialog");
             dialog.className = "zorbix-error";
             dialog.setAttribute("role", "dialog");
-            dialog.setAttribute("aria-label", caption);
-            // The caption is the box's name already, and a header or footer
-            // would be read out as the page's banner or information.
+            // Named by its title bar, which is no banner of the page.
             const header = document.createElement("header");
+            header.id = "zorbix-error-caption";
             header.textContent = caption;
-            header.setAttribute("aria-hidden", "true");
+            header.setAttribute("role", "none");
+            dialog.setAttribute("aria-labelledby", header.id);
             const body = document.createElement("div");
             const stop = document.createElementNS("http://www.w3.org/2000/svg", "svg");
             stop.setAttribute("viewBox", "0 0 32 32");
