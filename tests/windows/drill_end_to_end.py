@@ -142,6 +142,18 @@ def check_answer_named_by_task(w, log):
         fail(f"the answer box named {names[-1:]!r} for screen readers, with the task {w.task()}")
 
 
+def check_instruction_taken_back(log):
+    """Once the focus has moved on within the window, the instruction is no
+    longer its description: the one property cleared after it was given,
+    and not given again, so a screen reader says it once."""
+    log.seek(0)
+    traced = log.read()
+    given = [m.start() for m in re.finditer(DESCRIPTION_TRACED, traced)]
+    cleared = list(re.finditer(r"ClearHwndProps \([0-9A-Fa-f]+ \S+ 0 \S+ (\d+)\)", traced))
+    if len(given) != 1 or len(cleared) != 1 or cleared[0].group(1) != "1" or cleared[0].start() < given[0]:
+        fail(f"the description given {len(given)} times, properties cleared: {[m.group(0) for m in cleared]!r}")
+
+
 def check_spoken_names(w, log):
     """The names and the live setting given to the accessibility property
     service, for the windows they belong to, as Wine traces them; Wine's own
@@ -215,6 +227,7 @@ def whole_drill():
     w = when(lambda w: w.answer["focused"], "the focus back in the answer box")
     a, b = w.task()
     check_answer_named_by_task(w, log)
+    check_instruction_taken_back(log)
     xdotool("type", "--delay", "40", str(a * b + 1))
     # The old answer was selected: typing replaces it.
     when(lambda w: w.answer["text"] == str(a * b + 1), "the typed answer in place of the old one")
