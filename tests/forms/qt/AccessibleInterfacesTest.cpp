@@ -3,9 +3,9 @@
 // library's own, not the drill's, whose labels already say something when
 // it loads.
 
+#include "../UserInput.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
-#include "../UserInput.h"
 #include "forms/qt/Native.h"
 
 #include <QAccessible>
