@@ -11,15 +11,34 @@
 
 namespace {
 
+// A widget as Qt presents it, with the labels lent to it or by it, and a
+// name from what it shows where it has none of its own.
+class LendingWidget : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    AccessibleRelations relations(QAccessible::Relation Match) const override
+    {
+        return QAccessibleWidget::relations(Match) + LentLabelRelations(widget(), Match);
+    }
+
+protected:
+    QString TextOr(QAccessible::Text Kind, const QString& Shown) const
+    {
+        const QString Text = QAccessibleWidget::text(Kind);
+        return Kind == QAccessible::Name && Text.isEmpty() ? Shown : Text;
+    }
+};
+
 // An edit box's text as a screen reader reads it. Qt's own interface gives
 // every character an attribute run of its own, empty, from which Orca
 // takes all but the last character of a selected answer ("12 selected" for
 // 126): here the whole text is one run.
-class EditBoxInterface : public QAccessibleWidget,
+class EditBoxInterface : public LendingWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
 public:
-    explicit EditBoxInterface(QLineEdit* Edit) : QAccessibleWidget(Edit, QAccessible::EditableText) {}
+    explicit EditBoxInterface(QLineEdit* Edit) : LendingWidget(Edit, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType Type) override
     {
@@ -28,10 +47,6 @@ public:
         if (Type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(Type);
-    }
-    AccessibleRelations relations(QAccessible::Relation Match) const override
-    {
-        return QAccessibleWidget::relations(Match) + LentLabelRelations(widget(), Match);
     }
 
     QString text(QAccessible::Text Kind) const override
@@ -111,17 +126,11 @@ private:
 };
 
 // A push button as Qt presents it, and with the labels lent to it.
-class ButtonInterface : public QAccessibleWidget {
+class ButtonInterface : public LendingWidget {
 public:
-    explicit ButtonInterface(QAbstractButton* Button) : QAccessibleWidget(Button, QAccessible::Button) {}
+    explicit ButtonInterface(QAbstractButton* Button) : LendingWidget(Button, QAccessible::Button) {}
 
-    QString text(QAccessible::Text Kind) const override
-    {
-        QString Text = QAccessibleWidget::text(Kind);
-        if (Kind == QAccessible::Name && Text.isEmpty())
-            Text = WithoutMnemonic(Button()->text());
-        return Text;
-    }
+    QString text(QAccessible::Text Kind) const override { return TextOr(Kind, WithoutMnemonic(Button()->text())); }
     QAccessible::State state() const override
     {
         QAccessible::State State = QAccessibleWidget::state();
@@ -138,10 +147,6 @@ public:
         else
             QAccessibleWidget::doAction(Action);
     }
-    AccessibleRelations relations(QAccessible::Relation Match) const override
-    {
-        return QAccessibleWidget::relations(Match) + LentLabelRelations(widget(), Match);
-    }
 
 private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
@@ -157,21 +162,11 @@ private:
 // A label lent to a control, which says so: a screen reader reads an
 // alert's labels that label nothing as its text, and would read this one
 // with its control as well.
-class LabelInterface : public QAccessibleWidget {
+class LabelInterface : public LendingWidget {
 public:
-    explicit LabelInterface(QLabel* Label) : QAccessibleWidget(Label, QAccessible::StaticText) {}
+    explicit LabelInterface(QLabel* Label) : LendingWidget(Label, QAccessible::StaticText) {}
 
-    QString text(QAccessible::Text Kind) const override
-    {
-        QString Text = QAccessibleWidget::text(Kind);
-        if (Kind == QAccessible::Name && Text.isEmpty())
-            Text = static_cast<QLabel*>(widget())->text();
-        return Text;
-    }
-    AccessibleRelations relations(QAccessible::Relation Match) const override
-    {
-        return QAccessibleWidget::relations(Match) + LentLabelRelations(widget(), Match);
-    }
+    QString text(QAccessible::Text Kind) const override { return TextOr(Kind, static_cast<QLabel*>(widget())->text()); }
 };
 
 } // namespace
