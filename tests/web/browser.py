@@ -75,7 +75,7 @@ class Browser:
     version = ""
     # What an engine's driver cannot do, said once in the test's output.
     can_touch = True
-    can_read_live_regions = True
+    can_read_states = True  # whether a region is live, a dialog modal
     can_be_coarse = True  # a touch screen's coarse pointer, for the page's media queries
     can_switch_pointer = False  # from a mouse's fine pointer to a coarse one while the page runs
     can_switch_off_wasm = True
@@ -279,6 +279,9 @@ class Chromium(SeleniumBrowser):
     def live_region(self, name):
         return self.accessibility_tree().get(name, {}).get("live")
 
+    def modal(self, name):
+        return self.accessibility_tree().get(name, {}).get("modal")
+
     def accessibility_tree(self):
         seen = {}
         for node in self.cdp("Accessibility.getFullAXTree", {})["nodes"]:
@@ -288,8 +291,8 @@ class Chromium(SeleniumBrowser):
             entry = seen.setdefault(name, {"roles": set()})
             entry["roles"].add(node.get("role", {}).get("value"))
             for prop in node.get("properties", []):
-                if prop["name"] == "live":
-                    entry["live"] = prop["value"].get("value")
+                if prop["name"] in ("live", "modal"):
+                    entry[prop["name"]] = prop["value"].get("value")
         return seen
 
 
@@ -313,9 +316,9 @@ class XServer:
 class WebKit(SeleniumBrowser):
     name = "WebKitGTK"
     # WebKitWebDriver has no touch pointer, and no accessibility tree: it
-    # computes names and roles, but not whether a region is live.
+    # computes names and roles, but no states (a live region, a modal dialog).
     can_touch = False
-    can_read_live_regions = False
+    can_read_states = False
     can_be_coarse = False
     # MiniBrowser switches off the page's scripts, but still hides <noscript>;
     # JavaScriptCore's switch for WebAssembly is not in WebKitGTK's build.
@@ -384,7 +387,7 @@ class WebKit(SeleniumBrowser):
 
 class Firefox(Browser):
     name = "Firefox"
-    can_read_live_regions = False
+    can_read_states = False
 
     def __init__(self, touch_screen=None, wasm=True, scripts=True, forced_colours=None, sharp=False):
         preferences = {"javascript.options.wasm": wasm, "javascript.enabled": scripts}

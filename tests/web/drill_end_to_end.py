@@ -219,12 +219,19 @@ def accessibility(site):
         for name, role in expected.items():
             check(d.accessible(name, role), f"no {role} named {name!r}")
 
-        if d.can_read_live_regions:
+        # The error box: its button named by the message; shown as no modal
+        # dialog of the browser's, it tells screen readers itself that it is one.
+        d.chord(Keys.SHIFT, Keys.TAB)
+        w.keys("abc", Keys.TAB)
+        w.expect_box("abc")
+        check(d.accessible(fact("notANumber", "abc") + " OK", "button"), "no button named by the message")
+        if d.can_read_states:
             check(d.live_region("Anzeige") == "polite", f"the panel is live: {d.live_region('Anzeige')}")
-            print("names, roles and the live region as a screen reader reads them")
+            check(d.modal(fact("errorCaption")), f"the error box is modal: {d.modal(fact('errorCaption'))}")
+            print("names, roles, the live region and the modal box as a screen reader reads them")
         else:
             print(f"names and roles as a screen reader reads them; {d.name}'s driver cannot tell "
-                  "whether a region is live, left out here")
+                  "whether a region is live or a dialog modal, left out here")
 
 
 def narrow_screen(site):
