@@ -142,6 +142,12 @@ def press_that_keeps_no_focus(site):
 
 def tab_order_and_boxes_closed_by_click(site):
     with drill_page(site.url) as (d, w):
+        # A click beside the window takes the focus off it; Tab leads back
+        # into it, to its first tab stop, as from the browser's toolbar.
+        w.click_beside()
+        check(w.js("return document.activeElement === document.body"), "a click beside the window kept the focus")
+        w.keys(Keys.TAB)
+        check(w.focus() == "Ergebnis", f"Tab from beside the window went to {w.focus()!r}")
         # Shift+Tab goes round the window's two tab stops backwards.
         w.keys(str(w.product()))
         d.chord(Keys.SHIFT, Keys.TAB)

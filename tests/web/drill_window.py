@@ -64,6 +64,12 @@ class Drill:
     def tap(self, element):
         self.b.tap(element)
 
+    def click_beside(self):
+        """A click on the page below the window's bottom left corner."""
+        x, y = self.js("const r = document.querySelector('.zorbix-form').getBoundingClientRect();"
+                       "return [Math.max(2, Math.round(r.left) - 4), Math.round(r.bottom) + 4]")
+        self.b.pointer("mouse", x, y, "pointerDown", "pointerUp")
+
     def box(self):
         return self.js("const x = document.querySelector('dialog[open]');"
                        "return x && {role: x.getAttribute('role'), name: document.getElementById(x.getAttribute('aria-labelledby'))?.textContent,"
