@@ -8,12 +8,16 @@
 // WindowProbe --live-regions prints the handle of each window that announces
 // a change of its live region, as a screen reader hears of it, until killed.
 // WindowProbe --clipboard prints the clipboard's text as a program pastes it.
+// WindowProbe --post-in-pause EDIT PANEL waits for the panel's text to change
+// and then posts to the edit box what another program could post while the
+// window pauses: see PostInPause.
 
 #include <windows.h>
 
 #include <oleacc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -182,6 +186,40 @@ int PrintClipboard()
     return 0;
 }
 
+HWND HandleOf(const wchar_t* Number)
+{
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoull(Number, nullptr, 10)));
+}
+
+// Input at the edges of the ranges a pause holds back (a key down of Delete
+// is the first of the keys' messages, a Unicode character the last, a mouse
+// move and an X button's double click the frame's first and last), between
+// two selections, which are no input and come through. Once the second is
+// made, prints the box's text, or null if the window went first. Says
+// "waiting" first, once it knows the panel's text before the pause.
+int PostInPause(HWND Edit, HWND Panel)
+{
+    const std::string Before = TextOf(Panel);
+    std::printf("waiting\n");
+    std::fflush(stdout);
+    while (IsWindow(Panel) && TextOf(Panel) == Before)
+        Sleep(5);
+    const HWND Form = GetAncestor(Edit, GA_ROOT);
+    PostMessageW(Edit, EM_SETSEL, 0, 0);
+    PostMessageW(Edit, WM_KEYDOWN, VK_DELETE, 1);
+    PostMessageW(Edit, WM_UNICHAR, L'9', 0);
+    PostMessageW(Form, WM_NCMOUSEMOVE, HTCLOSE, 0);
+    PostMessageW(Form, WM_NCXBUTTONDBLCLK, MAKEWPARAM(HTCAPTION, XBUTTON1), 0);
+    PostMessageW(Edit, EM_SETSEL, 1, 1);
+    DWORD_PTR Selection = 0;
+    while (IsWindow(Edit) && Selection != MAKELONG(1, 1)) {
+        SendMessageTimeoutW(Edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 500, &Selection);
+        Sleep(5);
+    }
+    std::printf("%s\n", IsWindow(Edit) ? Json(TextOf(Edit)).c_str() : "null");
+    return 0;
+}
+
 struct Search {
     DWORD Thread;
     HWND Box;
@@ -199,6 +237,8 @@ int wmain(int argc, wchar_t** argv)
         return ListenToLiveRegions();
     if (lstrcmpW(argv[1], L"--clipboard") == 0)
         return PrintClipboard();
+    if (lstrcmpW(argv[1], L"--post-in-pause") == 0 && argc == 4)
+        return PostInPause(HandleOf(argv[2]), HandleOf(argv[3]));
     WithNames = argc > 2 && lstrcmpW(argv[2], L"--names") == 0;
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

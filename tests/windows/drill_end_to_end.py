@@ -363,6 +363,28 @@ def uncovered_in_pause():
         print("the pause ended before the window was restored: its drawing anew not seen")
 
 
+def input_posted_in_pause():
+    """What another program posts to the window during the pause, keys and
+    the frame's mouse messages, is held back as the user's own input is;
+    the window's other messages go on."""
+    process, w = start()
+    first, second = w.task()
+    answer = str(first * second)
+    xdotool("type", "--delay", "40", answer)
+    xdotool("key", "Tab")
+    w = when(lambda w: w.button["focused"], "the focus on Beenden")
+    poster = start_in_wine(PROBE, "--post-in-pause", str(w.answer["handle"]), str(w.panel["handle"]),
+                           stdout=subprocess.PIPE, text=True)
+    if poster.stdout.readline().strip() != "waiting":
+        fail("the probe that posts during the pause did not start")
+    xdotool("key", "space")
+    seen = json.loads(poster.communicate(timeout=30)[0])
+    wait_exit(process, 10, "with input posted during the pause, the program did not end after it")
+    if seen != answer:
+        fail(f"input posted during the pause: the answer box held {answer!r}, then {seen!r}")
+    print("input another program posts during the pause held back, its other messages handled")
+
+
 def closed_by_alt_f4():
     process, w = start()
     xdotool("type", "--delay", "40", "abc")
@@ -442,6 +464,7 @@ try:
     other_texts()
     closed_by_alt_f4()
     uncovered_in_pause()
+    input_posted_in_pause()
 finally:
     stop_started()
 passed()
