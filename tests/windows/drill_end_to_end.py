@@ -11,6 +11,7 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 import time
 
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
@@ -67,14 +68,14 @@ def wait_exit(process, seconds, complaint):
         fail(complaint)
 
 
-def start(log=None):
-    """Starts the program; with LOG, what it asks of the accessibility
+def start(log=None, program=PROGRAM):
+    """Starts the program (from where told); with LOG, what it asks of the accessibility
     property service goes there (Wine traces the calls it cannot serve), and
     every exception it raises (Wine lets one in a window procedure pass)."""
     if log:
-        process = start_in_wine(PROGRAM, channels="fixme+oleacc,warn+seh", stderr=log)
+        process = start_in_wine(program, channels="fixme+oleacc,warn+seh", stderr=log)
     else:
-        process = start_in_wine(PROGRAM)
+        process = start_in_wine(program)
     w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
     activate()
     return process, w
@@ -385,6 +386,26 @@ def input_posted_in_pause():
     print("input another program posts during the pause held back, its other messages handled")
 
 
+def started_from_a_long_path():
+    """Started from a path longer than the system's old limit of 260
+    characters, as Wine starts one, the program still names its error box
+    after its file."""
+    folder = tempfile.mkdtemp(prefix="zorbix-long-path-")
+    deep = os.path.join(folder, *["d" * 60] * 5)
+    os.makedirs(deep)
+    try:
+        process, w = start(program=shutil.copy(PROGRAM, deep))
+        xdotool("type", "--delay", "40", "abc")
+        xdotool("key", "Tab")
+        expect_box("abc")
+        close_box_by_keyboard()
+        xdotool("key", "alt+F4")
+        wait_exit(process, 10, "started from a long path, the program did not end on Alt+F4")
+    finally:
+        shutil.rmtree(folder)
+    print(f"started from a path of {len(deep) + 14} characters: the error box named after the file")
+
+
 def closed_by_alt_f4():
     process, w = start()
     xdotool("type", "--delay", "40", "abc")
@@ -465,6 +486,7 @@ try:
     closed_by_alt_f4()
     uncovered_in_pause()
     input_posted_in_pause()
+    started_from_a_long_path()
 finally:
     stop_started()
 passed()
