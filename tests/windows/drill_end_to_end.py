@@ -16,7 +16,7 @@ import time
 
 SHOTS = os.environ.get("ZORBIX_SCREENSHOTS")
 from drill_window import (PROBE, PROGRAM, Window, activate, minimise_and_restore, probe, wait_for,  # noqa: E402
-                          when, xdotool)
+                          when, x_window, xdotool)
 from drill_facts import FACTS, fact, spoken_task  # noqa: E402
 from screen_text import read_text, reads_as  # noqa: E402
 from contrast import luminance, pixels  # noqa: E402
@@ -193,11 +193,31 @@ def check_spoken_names(w, log):
         fail(f"Active Accessibility reads {spoken!r}")
 
 
+# The decorations a frame asks the window manager for (Motif's hints).
+DECORATIONS = {"border": 0x2, "resize handles": 0x4, "title": 0x8, "menu": 0x10, "minimise button": 0x20,
+               "maximise button": 0x40}
+
+
+def check_frame_for_window_manager():
+    """What Wine tells the window manager of the window: a normal window
+    that the user can size, with every decoration of one, and an icon."""
+    told = subprocess.run(["xprop", "-id", x_window(), "_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS", "_NET_WM_ICON"],
+                          capture_output=True, text=True, check=True).stdout
+    kind = re.search(r"_NET_WM_WINDOW_TYPE\(ATOM\) = (\S+)", told)
+    hints = re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (\w+), (\w+), (\w+)", told)
+    decorations = int(hints.group(3), 16) if hints else 0
+    missing = [name for name, bit in DECORATIONS.items() if not decorations & bit]
+    if not kind or kind.group(1) != "_NET_WM_WINDOW_TYPE_NORMAL" or missing or "Icon (" not in told:
+        fail(f"the window manager is told: a window of type {kind and kind.group(1)}, decorations "
+             f"{decorations:#x} (none of {missing}), an icon: {'Icon (' in told}")
+
+
 def whole_drill():
     log = open(f"/tmp/zorbix-oleacc-{os.getpid()}.log", "w+", encoding="utf-8", errors="replace")
     live = LiveRegions()
     process, w = start(log)
     check_spoken_names(w, log)
+    check_frame_for_window_manager()
     if w.state["window"]["rect"] != [FACTS["outer"][k] for k in ("left", "top", "width", "height")]:
         fail(f"window at {w.state['window']['rect']}")
     a, b = w.task()
