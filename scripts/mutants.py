@@ -10,18 +10,19 @@ mutant no test notices in any preset survives. Mutants listed in scripts/mutants
 change what a user sees or what the program keeps, and are left out of the
 score.
 
-    scripts/mutants.py [--list] [--listed] [--quick] [--again] [--changed=BASE] [--jobs=N] [--desktops=M]
-                       [FILE|FOLDER...]
+    scripts/mutants.py [--list] [--listed] [--quick] [--again] [--changed=BASE] [--operator=NAME]
+                       [--jobs=N] [--desktops=M] [FILE|FOLDER...]
 
 FILE or FOLDER limits the run to those sources; --list prints the mutants
 and stops; --quick leaves out the tests of the real program on a desktop,
 to find the survivors sooner (a mutant only they kill then survives);
 --listed tries only the listed mutants, as if they were not listed, and
 reports for each whether a test kills it (in build-mutants/listed-results.json
-too; the last results are kept);
+too, where a run of some files keeps the last results of the others);
 --again tries only what the last run did not kill, and mutants of lines that
 changed since; --changed=BASE tries only the lines changed since the commit
-BASE, committed or not. N copies (one for every two cores) are built and
+BASE, committed or not; --operator=NAME only the mutants of one kind (as
+--list names them, e.g. removed_statements). N copies (one for every two cores) are built and
 tried side by side; of the tests that start a program of their own (a
 desktop, Wine, a browser), M run at a time (one for every five cores). The
 copies and their builds are kept in build-mutants/, so a second run builds
@@ -469,7 +470,7 @@ def changed_lines(base):
 
 def main(arguments):
     global DESKTOPS
-    known = ("--listed", "--list", "--quick", "--again", "--changed=", "--jobs=", "--desktops=")
+    known = ("--listed", "--list", "--quick", "--again", "--changed=", "--operator=", "--jobs=", "--desktops=")
     if any(a.startswith("-") and not a.startswith(known) for a in arguments):
         print(__doc__)
         return 2
@@ -490,6 +491,9 @@ def main(arguments):
     if base:
         changed = changed_lines(base)
         mutants = [m for m in mutants if m["line"] in changed.get(m["file"], ())]
+    operator = next((a.split("=", 1)[1] for a in arguments if a.startswith("--operator=")), None)
+    if operator:
+        mutants = [m for m in mutants if m["operator"] == operator]
     listed = equivalents()
     if listed_only:
         mutants = [m for m in mutants if listed_reason(m, listed)]
@@ -587,7 +591,10 @@ def main(arguments):
 
 def report_listed(results):
     """Each listed mutant as a test met it: killed ones are not equivalent."""
-    (WORK / "listed-results.json").write_text(json.dumps(results, ensure_ascii=False, indent=1), encoding="utf-8")
+    path = WORK / "listed-results.json"
+    tried = {m["file"] for m in results}
+    kept = [m for m in json.loads(path.read_text(encoding="utf-8")) if m["file"] not in tried] if path.exists() else []
+    path.write_text(json.dumps(kept + results, ensure_ascii=False, indent=1), encoding="utf-8")
     killed = [m for m in results if m["killed_by"] not in (None, "(build)", "(not tried)")]
     for m in results:
         state = "not killed" if m["killed_by"] is None else m["killed_by"]
