@@ -78,8 +78,8 @@ std::string Spoken(HWND Control)
     return Out + "}";
 }
 
-// The text of a window, asked for with a time limit: during the drill's
-// pause its program answers nothing.
+// The text of a window, asked for with a time limit: a program too busy to
+// answer is reported so, not waited for.
 std::string TextOf(HWND Window)
 {
     DWORD_PTR Length = 0;
