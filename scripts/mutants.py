@@ -11,9 +11,9 @@ change what a user sees or what the program keeps, and are left out of the
 score.
 
     scripts/mutants.py [--list] [--listed] [--quick] [--again] [--changed=BASE] [--operator=NAME]
-                       [--jobs=N] [--desktops=M] [FILE|FOLDER...]
+                       [--jobs=N] [--desktops=M] [FILE|FILE:LINE|FOLDER...]
 
-FILE or FOLDER limits the run to those sources; --list prints the mutants
+FILE or FOLDER limits the run to those sources, FILE:LINE to one line; --list prints the mutants
 and stops; --quick leaves out the tests of the real program on a desktop,
 to find the survivors sooner (a mutant only they kill then survives);
 --listed tries only the listed mutants, as if they were not listed, and
@@ -484,10 +484,14 @@ def main(arguments):
     DESKTOPS = threading.Semaphore(next((int(a.split("=")[1]) for a in arguments if a.startswith("--desktops=")),
                                         max(1, (os.cpu_count() or 2) // 5)))
     only = [a.rstrip("/") for a in arguments if not a.startswith("--")]
+    lines = {}  # FILE:LINE arguments: only those lines of the file
+    for o in [o for o in only if re.fullmatch(r".+:\d+", o)]:
+        lines.setdefault(o.rsplit(":", 1)[0], set()).add(int(o.rsplit(":", 1)[1]))
+    only = [o.rsplit(":", 1)[0] if re.fullmatch(r".+:\d+", o) else o for o in only]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
     if only:
         paths = [p for p in paths if any(p == o or p.startswith(o + "/") for o in only)]
-    mutants = [m for p in paths for m in mutants_of(p)]
+    mutants = [m for p in paths for m in mutants_of(p) if p not in lines or m["line"] in lines[p]]
     if base:
         changed = changed_lines(base)
         mutants = [m for m in mutants if m["line"] in changed.get(m["file"], ())]
