@@ -76,7 +76,10 @@ def start(log=None, program=PROGRAM):
         process = start_in_wine(program, channels="fixme+oleacc,warn+seh", stderr=log)
     else:
         process = start_in_wine(program)
-    w = when(lambda w: w.answer["focused"], "the window, with the focus in the answer box", timeout=30)
+    # A reading the window answered in whole: on a busy machine a text asked
+    # for may time out, and reads as empty.
+    w = when(lambda w: w.answer["focused"] and not w.state["busy"], "the window, with the focus in the answer box",
+             timeout=30)
     activate()
     return process, w
 
