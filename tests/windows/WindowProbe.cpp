@@ -193,7 +193,8 @@ HWND HandleOf(const wchar_t* Number)
 
 // Input at the edges of the ranges a pause holds back (a key down of Delete
 // is the first of the keys' messages, a Unicode character the last, a mouse
-// move and an X button's double click the frame's first and last), between
+// move and a horizontal wheel the mouse's first and last, a mouse move and
+// an X button's double click over the frame its first and last), between
 // two selections, which are no input and come through. Once the second is
 // made, prints the box's text, or null if the window went first. Says
 // "waiting" first, once it knows the panel's text before the pause.
@@ -208,6 +209,8 @@ int PostInPause(HWND Edit, HWND Panel)
     PostMessageW(Edit, EM_SETSEL, 0, 0);
     PostMessageW(Edit, WM_KEYDOWN, VK_DELETE, 1);
     PostMessageW(Edit, WM_UNICHAR, L'9', 0);
+    PostMessageW(Edit, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    PostMessageW(Edit, WM_MOUSEHWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(2, 2));
     PostMessageW(Form, WM_NCMOUSEMOVE, HTCLOSE, 0);
     PostMessageW(Form, WM_NCXBUTTONDBLCLK, MAKEWPARAM(HTCAPTION, XBUTTON1), 0);
     PostMessageW(Edit, EM_SETSEL, 1, 1);
