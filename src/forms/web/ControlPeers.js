@@ -8,7 +8,6 @@ mergeInto(LibraryManager.library, {
         const tag = ["div", "input", "button", "div"][kind];
         const element = Z.premade(tag.toUpperCase()) || Z.elements[client].appendChild(document.createElement(tag));
         element.className = ["zorbix-label", "zorbix-edit", "zorbix-button", "zorbix-panel"][kind];
-        element.tabIndex = -1; // no tab stop until it is made one
         if (kind === 1) {
             element.type = "text";
             element.spellcheck = false;
@@ -99,7 +98,7 @@ mergeInto(LibraryManager.library, {
         element.dataset.tabStop = tabStop ? "1" : "";
         // Tab within the window is the form's; the browser's own order only
         // leads into it, from its toolbar or after a click beside it, and
-        // only to a tab stop.
+        // only to a tab stop. Labels and the panel take no focus at all.
         element.tabIndex = tabStop ? 0 : -1;
         // The on-screen keyboard's action key moves on from a tab stop.
         if (element.tagName === "INPUT") element.enterKeyHint = tabStop ? "next" : "";
