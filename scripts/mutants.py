@@ -590,7 +590,7 @@ def main(arguments):
             run("cmake", "--build", "--preset", preset, cwd=copy.tree)
     if listed_only:
         return report_listed(results)
-    return report(results, listed, time.monotonic() - began, whole_files=not base)
+    return report(results, listed, time.monotonic() - began, whole_files=not base and not lines)
 
 
 def report_listed(results):
