@@ -18,7 +18,7 @@ and stops; --quick leaves out the tests of the real program on a desktop,
 to find the survivors sooner (a mutant only they kill then survives);
 --listed tries only the listed mutants, as if they were not listed, and
 reports for each whether a test kills it (in build-mutants/listed-results.json
-too, where a run of some files keeps the last results of the others);
+too, where a run of some files or lines keeps the last results of the others);
 --again tries only what the last run did not kill, and mutants of lines that
 changed since; --changed=BASE tries only the lines changed since the commit
 BASE, committed or not; --operator=NAME only the mutants of one kind (as
@@ -485,9 +485,10 @@ def main(arguments):
                                         max(1, (os.cpu_count() or 2) // 5)))
     only = [a.rstrip("/") for a in arguments if not a.startswith("--")]
     lines = {}  # FILE:LINE arguments: only those lines of the file
-    for o in [o for o in only if re.fullmatch(r".+:\d+", o)]:
-        lines.setdefault(o.rsplit(":", 1)[0], set()).add(int(o.rsplit(":", 1)[1]))
-    only = [o.rsplit(":", 1)[0] if re.fullmatch(r".+:\d+", o) else o for o in only]
+    for o in only:
+        if match := re.fullmatch(r"(.+):(\d+)", o):
+            lines.setdefault(match[1], set()).add(int(match[2]))
+    only = [re.sub(r":\d+$", "", o) for o in only]
     paths = sorted({str(p.relative_to(ROOT)) for pattern in SOURCES for p in ROOT.glob(pattern)})
     if only:
         paths = [p for p in paths if any(p == o or p.startswith(o + "/") for o in only)]
@@ -596,8 +597,8 @@ def main(arguments):
 def report_listed(results):
     """Each listed mutant as a test met it: killed ones are not equivalent."""
     path = WORK / "listed-results.json"
-    tried = {m["file"] for m in results}
-    kept = [m for m in json.loads(path.read_text(encoding="utf-8")) if m["file"] not in tried] if path.exists() else []
+    tried = {same_line(m) for m in results}
+    kept = [m for m in json.loads(path.read_text(encoding="utf-8")) if same_line(m) not in tried] if path.exists() else []
     path.write_text(json.dumps(kept + results, ensure_ascii=False, indent=1), encoding="utf-8")
     killed = [m for m in results if m["killed_by"] not in (None, "(build)", "(not tried)")]
     for m in results:

@@ -389,8 +389,8 @@ def uncovered_in_pause():
 
 def input_posted_in_pause():
     """What another program posts to the window during the pause, keys and
-    the frame's mouse messages, is held back as the user's own input is;
-    the window's other messages go on."""
+    mouse messages, is held back as the user's own input is; the window's
+    other messages go on."""
     process, w = start()
     first, second = w.task()
     answer = str(first * second)
