@@ -344,8 +344,8 @@ class Copy:
         """The tests a selection of labels takes, quickest first, each with
         the target it needs built and whether it starts a program of its own."""
         build = self.build(preset)
-        listing = json.loads(subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1", *selection],
-                                            check=True, capture_output=True, text=True).stdout)
+        listing = json.loads(subprocess.run(["ctest", "--preset", preset, "--show-only=json-v1", *selection],
+                                            cwd=self.tree, check=True, capture_output=True, text=True).stdout)
         costs = {}
         cost_file = build / "Testing" / "Temporary" / "CTestCostData.txt"
         if cost_file.exists():
@@ -375,7 +375,6 @@ class Copy:
         """The first test that fails, or None. Stage by stage, the tests that
         killed most mutants so far go first, then the quickest."""
         built = set()
-        build = self.build(preset)
         # A shared session that does not come up kills nothing: the mutant
         # stays not tried, for --again.
         if not self.start_fixtures(preset):
@@ -387,7 +386,8 @@ class Copy:
                     if not run("cmake", "--build", "--preset", preset, "--target", target, cwd=self.tree):
                         return "(build)"
                     built.add(target)
-                command = ("ctest", "--test-dir", str(build), "-R", f"^{re.escape(name)}$", "-FA", ".",
+                # By its preset, with the environment its tests run in (the sanitizers' options).
+                command = ("ctest", "--preset", preset, "-R", f"^{re.escape(name)}$", "-FA", ".",
                            "--output-on-failure")
                 if separate:
                     with DESKTOPS:
@@ -412,7 +412,7 @@ class Copy:
         for _ in range(2):
             if fixtures["up"]:
                 return True
-            fixtures["up"] = all(run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$",
+            fixtures["up"] = all(run("ctest", "--preset", preset, "-R", f"^{re.escape(name)}$",
                                      cwd=self.tree) for name in fixtures["setup"])
             if not fixtures["up"]:
                 self.stop_fixtures(preset)  # what came up of it
@@ -425,7 +425,7 @@ class Copy:
         if not fixtures:
             return
         for name in fixtures["cleanup"]:
-            run("ctest", "--test-dir", str(self.build(preset)), "-R", f"^{re.escape(name)}$", cwd=self.tree)
+            run("ctest", "--preset", preset, "-R", f"^{re.escape(name)}$", cwd=self.tree)
         fixtures["up"] = False
 
     def clean_up(self):
@@ -529,7 +529,7 @@ def main(arguments):
     for copy in copies:
         copy.fixtures = {preset: {**found, "up": False} for preset, found in copies[0].fixtures.items()}
     for preset in presets:
-        check = subprocess.run(["ctest", "--test-dir", str(copies[0].build(preset))], cwd=copies[0].tree,
+        check = subprocess.run(["ctest", "--preset", preset], cwd=copies[0].tree,
                                capture_output=True, text=True)
         if check.returncode != 0:
             print(check.stdout[check.stdout.find("The following tests FAILED"):])
