@@ -10,8 +10,8 @@ screenshot are made, and how its window manager closes a window:
     screen_rect(accessible)    (x, y, width, height) on the screen
     click(rect), screenshot(png), close_window()
 
-and, where it can tell, has_window_icon(), resize_window(width, height)
-and window_size().
+and, where it can tell, has_window_icon(), names_its_launcher(),
+resize_window(width, height) and window_size().
 """
 
 import os
@@ -176,6 +176,8 @@ def whole_drill(program, desktop):
     # tell (X11).
     if hasattr(desktop, "has_window_icon"):
         wait_for(desktop.has_window_icon, "the program's icon on the window")
+    if hasattr(desktop, "names_its_launcher") and not desktop.names_its_launcher():
+        fail("the window's class is not the one its launcher looks for (the desktop entry's StartupWMClass)")
 
     # A right answer, left with Tab.
     desktop.type(str(a * b))

@@ -5,6 +5,7 @@ through xdotool, screenshots of the root window, closed by Alt+F4. With
 program's own button."""
 
 import os
+import re
 import subprocess
 import sys
 
@@ -68,6 +69,16 @@ class X11Desktop:
             return False
         icon = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], capture_output=True, text=True).stdout
         return all(f"Icon ({size} x {size})" in icon for size in os.environ["ZORBIX_WINDOW_ICON_SIZES"].split())
+
+    def names_its_launcher(self):
+        """Whether the window's class is the one the desktop entry's
+        launcher looks for (StartupWMClass): the taskbar and the dock then
+        show the window as that launcher's, with its name and icon."""
+        told = subprocess.run(["xprop", "-id", self.window(), "WM_CLASS"], capture_output=True, text=True).stdout
+        with open(os.environ["ZORBIX_DESKTOP_ENTRY"], encoding="utf-8") as entry:
+            wanted = re.search(r"^StartupWMClass=(.*)$", entry.read(), re.M).group(1)
+        named = re.search(r'= "[^"]*", "([^"]*)"', told)
+        return named is not None and named.group(1) == wanted
 
 
 if sys.argv[1] == "--no-wm":

@@ -167,6 +167,12 @@ void AccessibleInterfacesTest::EditBoxChangedAsScreenReadersDo()
     Interface->setText(QAccessible::Name, "Feld 2");
     QCOMPARE(QString::fromStdString(Box->GetTextBuf()), QString("5"));
     QCOMPARE(Interface->textInterface()->text(1, 0), QString());
+    // Asked for the formatting at a character, as a reader does to say it:
+    // none, in one run over the whole text.
+    int RunStart = -1, RunEnd = -1;
+    QCOMPARE(Interface->textInterface()->attributes(0, &RunStart, &RunEnd), QString());
+    QCOMPARE(RunStart, 0);
+    QCOMPARE(RunEnd, 1);
     // Its own actions, as every widget's: a screen reader may give it the focus.
     QVERIFY(Interface->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
 }
