@@ -48,6 +48,7 @@ return {
         [e.getAttribute('aria-label') || e.textContent, box(e)]),
     answerFont: parseFloat(getComputedStyle(answer).fontSize) * answer.currentCSSZoom,
     enterKey: answer.enterKeyHint,
+    typingAids: {spellcheck: answer.spellcheck, autocomplete: answer.autocomplete},
     viewport: document.querySelector('meta[name=viewport]').content,
 };"""
 
@@ -71,6 +72,10 @@ def layout(site, kind, screen):
         if screen[0] == 768:
             check(got["answerFont"] >= SAFARI_FONT, f"{kind}: the answer's font is {got['answerFont']:.1f} px")
         check(got["enterKey"] == "next", f"the keyboard's action key: {got['enterKey']!r}")
+        # An answer is no word: neither checked and corrected as one (the
+        # keyboard's suggestions, a red underline) nor offered from before.
+        check(got["typingAids"] == {"spellcheck": False, "autocomplete": "off"},
+              f"the answer box's typing aids: {got['typingAids']}")
         check("maximum-scale" not in got["viewport"] and "user-scalable" not in got["viewport"],
               f"pinch zoom taken away: {got['viewport']!r}")
         shoot(d, f"web-touch-{screen[0]}x{screen[1]}.png")
