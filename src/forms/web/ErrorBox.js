@@ -37,7 +37,6 @@ mergeInto(LibraryManager.library, {
                 "<circle cx='16' cy='16' r='15' fill='#c42b1c'/>" +
                 "<path d='M10 10l12 12M22 10L10 22' stroke='#fff' stroke-width='3' stroke-linecap='round'/>";
             const text = document.createElement("p");
-            text.id = "zorbix-error-message";
             text.textContent = UTF8ToString(messageText);
             dialog.setAttribute("aria-modal", "true");
             // Closed, it gives the focus back in the same step: its close
