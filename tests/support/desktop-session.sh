@@ -8,6 +8,12 @@ SESSION_PIDS=()
 stop_session() {
     for pid in "${SESSION_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    # A browser's helper processes outlive it for a moment and may still
+    # write into its profile: the folder goes once they have let go of it.
+    for _ in $(seq 100); do
+        rm -rf "$SESSION_DIR" 2>/dev/null && return 0
+        sleep 0.1
+    done
     rm -rf "$SESSION_DIR"
 }
 trap stop_session EXIT
