@@ -102,20 +102,24 @@ def action_key(site):
         w.keys(str(product + 1), Keys.RETURN)
         wait_for(lambda: w.panel() == fact("wrong", product), "the wrong answer handed in by Enter")
         check(selected_answer(w), "after a wrong answer: the answer box lost the focus or its selection")
+        # A keyboard attached to the tablet: Tab on to the button and back,
+        # with a right answer; then a bad one handed in by Enter: the box
+        # gives the focus back to the answer box, not to where Tab went before.
+        w.keys(str(w.product()), Keys.TAB, Keys.TAB)
+        check(w.focus() == "Ergebnis", f"Tab and Tab again led to {w.focus()!r}")
         task = (w.value("Erster Faktor"), w.value("Zweiter Faktor"))
         w.keys("abc", Keys.RETURN)
         w.expect_box("abc")
         w.tap(d.find("dialog[open] button"))
         w.box_gone()
-        check(selected_answer(w) and w.value("Ergebnis") == "abc", "after the error box")
-        check(w.panel() == fact("wrong", product) and (w.value("Erster Faktor"), w.value("Zweiter Faktor")) == task,
+        check(selected_answer(w) and w.value("Ergebnis") == "abc", f"after the error box: the focus on {w.focus()!r}")
+        check(w.panel() == fact("right") and (w.value("Erster Faktor"), w.value("Zweiter Faktor")) == task,
               "the bad answer changed the task or the panel")
-        # A keyboard attached to the tablet: Tab on to the button, whose
-        # Enter is its click, as everywhere.
+        # Tab on to the button, whose Enter is its click, as everywhere.
         w.keys(str(w.product()), Keys.TAB)
         check(w.focus() == fact("button"), f"Tab led to {w.focus()!r}")
         w.keys(Keys.RETURN)
-        wait_for(lambda: w.panel() == fact("summary", 2, 3), "the summary after Enter on the button")
+        wait_for(lambda: w.panel() == fact("summary", 3, 4), "the summary after Enter on the button")
         print("tablet: the keyboard's Enter hands in a right, a wrong and a bad answer; the answer box keeps the "
               "focus, its text selected; on the button it ends the drill")
 
