@@ -76,6 +76,10 @@ WEB = {
     "instruction with the first task": True,
     "old answer": lambda task, old: [f"{task} entry {old} selected."],
     "verdict": lambda verdict: [f"{BUTTON} push button.", f"{PANEL} {verdict}"],
+    # The focus lands on the button and the verdict is written in the same
+    # turn of the page: the engine hands both to the screen reader at once,
+    # and which it says first varies with the machine's load.
+    "button and verdict in either order": True,
     "verdict on braille": lambda verdict: f"{PANEL} {verdict}",
     "error box": lambda caption: [f"{caption} dialog"],
     "back": [f"{BUTTON} push button."],
@@ -154,6 +158,13 @@ def compare_speech(heard, wanted, platform, lenient):
         first = next((i for i, u in enumerate(heard) if u == wanted[0]), len(heard))
         heard = [u for u in heard[first:] if u != EXPLANATION]
         wanted = [w for w in wanted if w != EXPLANATION]
+    if PLATFORMS[platform].get("button and verdict in either order"):
+        button = plain(f"{BUTTON} push button.")
+        for i in range(min(len(heard), len(wanted)) - 1):
+            pair = wanted[i:i + 2]
+            if pair[0] == button and isinstance(pair[1], str) and pair[1].startswith(PANEL) \
+                    and heard[i:i + 2] == pair[::-1]:
+                heard[i:i + 2] = pair
     for i, (u, w) in enumerate(zip(heard, wanted)):
         if not (w.fullmatch(u) if isinstance(w, re.Pattern) else u == w):
             return f"utterance {i + 1}: heard {u!r}, expected {getattr(w, 'pattern', w)!r}"
