@@ -112,6 +112,43 @@ heard_factors() {
     spoken | sed -nE "s/$(task_heard "$1")/\1 \2/p" | tail -n 1
 }
 
+# in_focus_mode: 1 once the last of a browser's modes that Orca announced
+# is its focus mode, else 0
+in_focus_mode() {
+    [ "$(spoken | grep -E '^(Focus|Browse) mode' | tail -n 1)" = "Focus mode" ] && echo 1 || echo 0
+}
+
+# wait_typing PLATFORM: until what the pupil types reaches the answer box.
+# In Chromium and Firefox Orca passes keys on only in its focus mode, which
+# it announces after the answer box: in browse mode letters and digits are
+# its own commands ("a" the next clickable, "1" the next heading). It
+# announces no modes in WebKitGTK's pages, nor in a desktop program.
+wait_typing() {
+    case "$1" in
+    chromium | firefox) wait_count 1 "Orca never in focus mode in the answer box" in_focus_mode ;;
+    esac
+}
+
+# shown_on_braille TEXT: how many lines on the braille display, since
+# listen_from_now, held TEXT as words of their own
+shown_on_braille() {
+    tail -n +"$((${LOGGED_FROM:-0} + 1))" "$SPEECH" | sed -nE "s/^.* - BRAILLE LINE:  '(.*)'\$/ \1 /p" |
+        grep -cF -- " $1 " || true
+}
+
+# type_answer ENTRY-ROLE TEXT: TEXT typed into the answer box, and read back
+# on the braille display before the pupil moves on, as a pupil checks an
+# answer: the keys that follow come after the screen reader has taken in
+# the typing. Straight after the last key, Firefox tells of its caret only
+# after the error box has taken the focus, and Orca then takes the answer
+# box for the focus once more.
+type_answer() {
+    local task
+    task="$(heard_factors "$1" | sed -E "s/^(-?[0-9]+) (-?[0-9]+)$/\1 $(spoken_name LbMal) \2 $(spoken_name LbGleich)/")"
+    xdotool type --delay 60 "$2"
+    wait_count 1 "never on the braille display: $task $2" shown_on_braille "$task $2 \$l"
+}
+
 # hear_the_drill PLATFORM [--verdicts-unspoken] [--start-may-be-missed|--start-may-be-silent]:
 # the drill by keys, as a blind pupil works it, answering only what they
 # heard: a right answer (Home before Tab), a wrong one, "abc", OK on the error box, Space on
@@ -145,6 +182,7 @@ hear_the_drill() {
         wait_task "$entry" 1
     fi
     tasks=$(tasks_heard "$entry")
+    wait_typing "$platform"
 
     # answer FACTORS: the pupil's answer to the task heard
     answer() { echo $(($1 * $2)); }
@@ -152,7 +190,7 @@ hear_the_drill() {
     heard_so_far "$button"
     # The caret left at the start: coming back selects the answer and moves
     # the caret to its end.
-    xdotool type --delay 60 "$(answer $factors)"
+    type_answer "$entry" "$(answer $factors)"
     xdotool key Home
     xdotool key Tab
     spoken_again "$button"
@@ -161,18 +199,20 @@ hear_the_drill() {
     xdotool key Tab
     wait_task "$entry" $((tasks + 1))
     tasks=$((tasks + 1))
+    wait_typing "$platform"
     factors=$(heard_factors "$entry")
     product=$(answer $factors)
     wrong="$(fact wrong "$product")"
     heard_so_far "$button"
-    xdotool type --delay 60 "$((product + 1))"
+    type_answer "$entry" "$((product + 1))"
     xdotool key Tab
     spoken_again "$button"
     [ $verdicts = 1 ] && wait_spoken "${wrong# }"
 
     xdotool key Tab
     wait_task "$entry" $((tasks + 1))
-    xdotool type --delay 60 "abc"
+    wait_typing "$platform"
+    type_answer "$entry" abc
     xdotool key Tab
     wait_spoken "$(fact notANumber abc)"
     heard_so_far "$button"
