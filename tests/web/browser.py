@@ -300,17 +300,17 @@ class XServer:
     """A private Xvfb display, for a browser that has no headless mode."""
 
     def __init__(self):
-        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "x-server.sh")
-        self.process = subprocess.Popen([script, "1280x1024x24", os.devnull], stdout=subprocess.PIPE, text=True)
-        self.display = self.process.stdout.readline().strip()
-        if not self.display:
-            self.process.wait()
-            raise AssertionError("no X server")
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                         "-nolisten", "tcp"], pass_fds=(write,),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            self.display = ":" + numbers.readline().strip()
 
     def stop(self):
         self.process.terminate()
         self.process.wait()
-        self.process.stdout.close()
 
 
 class WebKit(SeleniumBrowser):

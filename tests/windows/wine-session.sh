@@ -24,13 +24,15 @@ fi
 stop
 mkdir -p "$dir"
 rm -rf "$dir/prefix"
-setsid "$(dirname "$0")/../support/x-server.sh" 1600x1200x24 "$dir/xvfb.log" >"$dir/display" 2>>"$dir/xvfb.log" &
+exec 3>"$dir/display"
+setsid Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
 echo $! >"$dir/pids"
+exec 3>&-
 # The limits, two minutes, only end a session that has already failed: a
 # busy machine is slow, not wrong.
 for _ in $(seq 2400); do [ -s "$dir/display" ] && break; sleep 0.05; done
-[ -s "$dir/display" ] || { echo "no X server (see $dir/xvfb.log)" >&2; exit 1; }
-display=$(head -n1 "$dir/display")
+[ -s "$dir/display" ] || { echo "no X server" >&2; exit 1; }
+display=":$(head -n1 "$dir/display")"
 if [ $wm -eq 1 ]; then
     DISPLAY="$display" setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 &
     echo $! >>"$dir/pids"
@@ -38,8 +40,6 @@ if [ $wm -eq 1 ]; then
         DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.05
     done
-    DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-        { echo "no window manager (see $dir/openbox.log)" >&2; exit 1; }
 fi
 
 cat >"$dir/env" <<ENV

@@ -8,12 +8,12 @@ start_x_session() {
     local wm=1
     if [ "${1:-}" = "--no-wm" ]; then wm=0; shift; fi
     local geometry="${1:-1024x768x24}"
-    "$(dirname "${BASH_SOURCE[0]}")/../support/x-server.sh" "$geometry" "$SESSION_DIR/xvfb.log" \
-        >"$SESSION_DIR/display" &
+    exec 3>"$SESSION_DIR/display"
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp >"$SESSION_DIR/xvfb.log" 2>&1 &
     SESSION_PIDS+=($!)
+    exec 3>&-
     wait_until "the X server" test -s "$SESSION_DIR/display"
-    DISPLAY=$(head -n1 "$SESSION_DIR/display")
-    export DISPLAY
+    export DISPLAY=":$(head -n1 "$SESSION_DIR/display")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     if [ $wm -eq 1 ]; then
