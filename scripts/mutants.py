@@ -532,7 +532,8 @@ def main(arguments):
         check = subprocess.run(["ctest", "--preset", preset], cwd=copies[0].tree,
                                capture_output=True, text=True)
         if check.returncode != 0:
-            print(check.stdout[check.stdout.find("The following tests FAILED"):])
+            failed = [m.start() for m in re.finditer(r"\*\*\*(Failed|Timeout|Exception)", check.stdout)]
+            print(check.stdout[check.stdout.rfind("\n", 0, failed[0]) + 1 if failed else 0:])
             print(f"the tests of {preset} do not pass without a mutant")
             return 1
     # A mutant killed before stays killed while its line is the same: the
