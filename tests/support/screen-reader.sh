@@ -143,8 +143,9 @@ shown_on_braille() {
 # after the error box has taken the focus, and Orca then takes the answer
 # box for the focus once more.
 type_answer() {
-    local task
-    task="$(heard_factors "$1" | sed -E "s/^(-?[0-9]+) (-?[0-9]+)$/\1 $(spoken_name LbMal) \2 $(spoken_name LbGleich)/")"
+    local a b task
+    read -r a b <<<"$(heard_factors "$1")"
+    task="$a $(spoken_name LbMal) $b $(spoken_name LbGleich)"
     xdotool type --delay 60 "$2"
     wait_count 1 "never on the braille display: $task $2" shown_on_braille "$task $2 \$l"
 }
